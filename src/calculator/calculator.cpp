@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "calculator.h"
+
+#include "engine/entry.h"
+#include "engine/fault.h"
+#include "engine/operators.h"
+#include "engine/reset.h"
+#include "quantities/cycle.h"
+#include "quantities/decibel.h"
+#include "quantities/units.h"
+
+Calculator::Calculator(CalculatorView& view, char separator) : session_(view, separator) {
+    session_.rangeSwitch = K_Click;
+}
+
+void Calculator::load() { ResetState(session_); }
+
+void Calculator::press(Key key) {
+    try {
+        run(key);
+    } catch (const Fault& fault) {
+        session_.view.showWarning(fault.what());
+    }
+}
+
+void Calculator::run(Key key) {
+    if (isDigit(key)) return Number_Click(session_, digitIndex(key));
+    if (isOperator(key)) return Operator_Click(session_, operatorIndex(key));
+    if (isQuantity(key)) return Quantity_Click(session_, quantityOf(key));
+    switch (key) {
+    case Key::Point: return Decmal_Click(session_);
+    case Key::Cancel: return Cancel_Click(session_);
+    case Key::CancelEntry: return CancelEntry_Click(session_);
+    case Key::Decibel: return Decibel_Click(session_);
+    case Key::Range: return K_Click(session_);
+    default: return;
+    }
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "readout_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "fault.h"
+
+namespace {
+
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the readout grammar and rewrites the text with '.' so that
+// std::from_chars (locale-free) can read it. Returns false when the text
+// holds no number.
+bool normalise(std::string_view text, char separator, std::string& out, bool& magnitudeAtLeastOne) {
+    out.clear();
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') out += text[i++];
+
+    std::size_t intStart = i;
+    while (i < text.size() && isDigitChar(text[i])) out += text[i++];
+    std::string_view intDigits = text.substr(intStart, i - intStart);
+    if (intDigits.empty()) return false;
+
+    std::string_view fracDigits;
+    if (i < text.size() && text[i] == separator) {
+        ++i;
+        out += '.';
+        std::size_t fracStart = i;
+        while (i < text.size() && isDigitChar(text[i])) out += text[i++];
+        fracDigits = text.substr(fracStart, i - fracStart);
+    }
+
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        out += text[i++];
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negative = text[i] == '-';
+            out += text[i++];
+        }
+        std::size_t expStart = i;
+        while (i < text.size() && isDigitChar(text[i])) {
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+            out += text[i++];
+        }
+        if (i == expStart) return false;
+        if (negative) exponent = -exponent;
+    }
+    if (i != text.size()) return false;
+
+    // Only needed to tell overflow from underflow when from_chars reports a
+    // value out of range: the position of the first significant digit.
+    long long leadingPower = 0;
+    std::size_t firstSignificant = intDigits.find_first_not_of('0');
+    if (firstSignificant != std::string_view::npos) {
+        leadingPower = static_cast<long long>(intDigits.size() - firstSignificant) - 1;
+    } else {
+        std::size_t fracSignificant = fracDigits.find_first_not_of('0');
+        leadingPower = fracSignificant == std::string_view::npos ? -1 : -static_cast<long long>(fracSignificant) - 1;
+    }
+    magnitudeAtLeastOne = leadingPower + exponent >= 0;
+    return true;
+}
+
+template <typename T>
+T readNumber(std::string_view text, char separator) {
+    std::string plain;
+    bool large = false;
+    if (!normalise(text, separator, plain, large)) throw Fault(Fault::Kind::NotANumber);
+
+    T value{};
+    const char* first = plain.data();
+    const char* last = first + plain.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (large) throw Fault(Fault::Kind::Overflow);
+        return plain.front() == '-' ? -T(0) : T(0);
+    }
+    if (ec != std::errc() || ptr != last) throw Fault(Fault::Kind::NotANumber);
+    return value;
+}
+
+template <typename T>
+std::string writeNumber(T value, int significantDigits, char separator) {
+    if (!std::isfinite(value)) throw Fault(Fault::Kind::Overflow);
+    if (value == 0) return "0";
+
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                   significantDigits - 1);
+    std::string_view sci(buffer, static_cast<std::size_t>(end - buffer));  // "-d.ddde+XX"
+
+    bool negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    std::size_t ePos = sci.find('e');
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), exponent);
+
+    std::string digits;
+    for (char c : sci.substr(0, ePos))
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= significantDigits || exponent < -4) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += separator;
+            out.append(digits, 1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += '0';
+        out += separator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intLen) {
+            out += digits;
+            out.append(intLen - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intLen);
+            out += separator;
+            out.append(digits, intLen);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+double readDouble(std::string_view text, char separator) { return readNumber<double>(text, separator); }
+float readSingle(std::string_view text, char separator) { return readNumber<float>(text, separator); }
+
+std::string writeDouble(double value, char separator) { return writeNumber(value, 15, separator); }
+std::string writeSingle(float value, char separator) { return writeNumber(value, 7, separator); }
+
+bool hasExponent(std::string_view text) { return text.find_first_of("Ee") != std::string_view::npos; }
