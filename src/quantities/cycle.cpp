@@ -1,5 +1,67 @@
 // SPDX-License-Identifier: MIT
 #include "cycle.h"
 
-// The quantity keys arrive with the formulas; until then they do nothing.
-void Quantity_Click(Session&, Quantity) {}
+#include <cmath>
+
+#include "engine/readout_text.h"
+#include "formulas.h"
+#include "units.h"
+
+namespace {
+
+// A guard's product is rounded to single precision before the test, so a
+// product too small for single counts as zero and one too large faults.
+// Two negative registers pass: the product is positive.
+bool holds(const CalculatorState& st, const Guard& g) {
+    const double product = static_cast<double>(st.*g.first) * (st.*g.second);
+    if (std::isnan(product)) return false;
+    return toSingle(product) > 0;
+}
+
+const Guard* firstHolding(const CalculatorState& st, Quantity q) {
+    for (const Guard& g : guardsOf(q))
+        if (holds(st, g)) return &g;
+    return nullptr;
+}
+
+}  // namespace
+
+// A fault ends the press at its step with the earlier steps' effect kept.
+// Every store goes through toSingle before the register is written, so a
+// register whose own store faults keeps the value it had just before.
+void Quantity_Click(Session& s, Quantity q) {
+    const UnitEntry& unit = unitOf(q);
+    CalculatorState& st = s.state;
+    float& reg = st.*unit.reg;
+    const bool multiplyOnStore = unit.scaling == Scaling::MultiplyOnStore;
+    // The factor enters as single precision; the scaling itself is double.
+    const double factor = static_cast<float>(st.RangeFactor);
+
+    reg = readSingle(s.readout(), s.separator);
+    reg = toSingle(multiplyOnStore ? factor * reg : reg / factor);
+
+    st.EntryState = TaggedValue::text(words::Quantity);
+    st.LastOperation = TaggedValue::text(unit.word);
+    st.FractionEntry = true;
+    incrementOperandCount(st);
+
+    // A guard is taken when the key's pressed state equals its test. The
+    // toolkit reports a key pressed throughout its own click, from the mouse
+    // or from the keyboard map alike, so the test alone decides and the view
+    // has no pressed state to ask for.
+    const Guard* guard = firstHolding(st, q);
+    if (!guard) return;
+    Operands operands(st);
+    reg = toSingle(guard->formula(operands));
+
+    // Cut to three decimals by floor (toward minus infinity), in this order:
+    // 1001 µH shown in mH is 1.0009999… in double and shows as 1. A number
+    // beyond single range cannot be shown truthfully, so it faults here and
+    // the register keeps the computed result.
+    const double shown = multiplyOnStore ? reg / factor : factor * reg;
+    const float cut = toSingle(std::floor(shown * 1000.0) / 1000.0);
+    s.setReadout(writeSingle(cut, s.separator));
+
+    st.EntryState = TaggedValue::text(words::Nums);
+    st.OperandCount = 0;
+}
