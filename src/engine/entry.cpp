@@ -1,6 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "entry.h"
 
-// Number entry arrives with the arithmetic; until then the keys do nothing.
-void Number_Click(Session&, int) {}
-void Decmal_Click(Session&) {}
+#include "readout_text.h"
+
+namespace {
+
+bool isWord(const TaggedValue& field, const char* word, char separator) { return field.equalsText(word, separator); }
+
+// A number shown in exponent form cannot be extended digit by digit: a digit
+// appended to [1.234568E+07] would land in the exponent. Such a readout is
+// treated as finished, and the key starts a new number.
+bool typingGoesOn(const Session& s) {
+    return isWord(s.state.EntryState, words::Nums, s.separator) && !hasExponent(s.readout());
+}
+
+}  // namespace
+
+void Number_Click(Session& s, int index) {
+    auto& st = s.state;
+    const std::string digit = s.view.caption(digitKey(index));
+    const bool signWaits = isWord(st.EntryState, words::Neg, s.separator);
+
+    if (!typingGoesOn(s)) {
+        s.setReadout(std::string(1, s.separator));
+        st.FractionEntry = false;
+    }
+
+    const std::string text = s.readout();
+    if (st.FractionEntry) {
+        s.setReadout(text + digit);
+    } else {
+        // The integer part grows in front of the trailing separator; a
+        // readout without one (never written by the entry itself) is taken whole.
+        s.setReadout(text.substr(0, text.find(s.separator)) + digit + s.separator);
+    }
+
+    if (signWaits) s.setReadout("-" + s.readout());
+    st.EntryState = TaggedValue::text(words::Nums);
+}
+
+void Decmal_Click(Session& s) {
+    auto& st = s.state;
+    if (isWord(st.EntryState, words::Neg, s.separator)) {
+        s.setReadout(s.withSeparator("-0."));
+    } else if (!typingGoesOn(s)) {
+        s.setReadout(s.withSeparator("0."));
+    }
+    st.FractionEntry = true;
+    st.EntryState = TaggedValue::text(words::Nums);
+}
