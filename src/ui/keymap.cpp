@@ -1,7 +1,110 @@
 // SPDX-License-Identifier: MIT
 #include "keymap.h"
 
+#include <QChar>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
-// The key table arrives with the keyboard work; until then no key presses a button.
-std::optional<Key> mappedKey(const QKeyEvent&) { return std::nullopt; }
+namespace {
+
+template <typename Code>
+struct Row {
+    Code code;
+    Key key;
+};
+
+template <typename Code, std::size_t N>
+std::optional<Key> find(const Row<Code> (&rows)[N], Code code) {
+    for (const auto& row : rows)
+        if (row.code == code) return row.key;
+    return std::nullopt;
+}
+
+// The nine letters, by the Latin letter and by the Cyrillic letter that the
+// Russian layout puts on the same key.
+struct Letter {
+    char32_t latin;
+    char32_t cyrillic;
+    Key key;
+};
+
+constexpr Letter letters[] = {
+    {U'F', U'А', Key::F},  {U'C', U'С', Key::C}, {U'L', U'Д', Key::L},
+    {U'Z', U'Я', Key::Z},  {U'I', U'Ш', Key::I}, {U'P', U'З', Key::P},
+    {U'U', U'Г', Key::U},  {U'R', U'К', Key::R}, {U'D', U'В', Key::Decibel},
+};
+
+// XKB keycodes of the keys in the table: the evdev codes of the kernel's
+// input layer plus 8, the same on every PC keyboard and every layout.
+constexpr Row<quint32> xkbKeys[] = {
+    {90, Key::Digit0},    {87, Key::Digit1}, {88, Key::Digit2},   {89, Key::Digit3},
+    {83, Key::Digit4},    {84, Key::Digit5}, {85, Key::Digit6},   {79, Key::Digit7},
+    {80, Key::Digit8},    {81, Key::Digit9}, {91, Key::Point},    {63, Key::Multiply},
+    {106, Key::Divide},   {86, Key::Add},    {82, Key::Subtract}, {119, Key::Cancel},
+    {9, Key::CancelEntry},
+    {41, Key::F},         {54, Key::C},      {46, Key::L},        {52, Key::Z},
+    {31, Key::I},         {33, Key::P},      {30, Key::U},        {27, Key::R},
+    {40, Key::Decibel},
+};
+
+// Keypad keys by Qt's key code, with Num Lock on and off. Keypad 5 with Num
+// Lock off is "Begin", which Qt calls Clear.
+constexpr Row<int> keypadKeys[] = {
+    {Qt::Key_0, Key::Digit0},        {Qt::Key_Insert, Key::Digit0},
+    {Qt::Key_1, Key::Digit1},        {Qt::Key_End, Key::Digit1},
+    {Qt::Key_2, Key::Digit2},        {Qt::Key_Down, Key::Digit2},
+    {Qt::Key_3, Key::Digit3},        {Qt::Key_PageDown, Key::Digit3},
+    {Qt::Key_4, Key::Digit4},        {Qt::Key_Left, Key::Digit4},
+    {Qt::Key_5, Key::Digit5},        {Qt::Key_Clear, Key::Digit5},
+    {Qt::Key_6, Key::Digit6},        {Qt::Key_Right, Key::Digit6},
+    {Qt::Key_7, Key::Digit7},        {Qt::Key_Home, Key::Digit7},
+    {Qt::Key_8, Key::Digit8},        {Qt::Key_Up, Key::Digit8},
+    {Qt::Key_9, Key::Digit9},        {Qt::Key_PageUp, Key::Digit9},
+    {Qt::Key_Period, Key::Point},    {Qt::Key_Comma, Key::Point},
+    {Qt::Key_Delete, Key::Point},
+    {Qt::Key_Asterisk, Key::Multiply}, {Qt::Key_Slash, Key::Divide},
+    {Qt::Key_Plus, Key::Add},        {Qt::Key_Minus, Key::Subtract},
+};
+
+// Qt gives letters as capitals, but a synthesized event may carry a small one.
+char32_t capital(int key) {
+    if (key <= 0 || key > 0x10FFFF) return 0;
+    return QChar::toUpper(static_cast<char32_t>(key));
+}
+
+bool isLatinLetter(char32_t c) { return c >= U'A' && c <= U'Z'; }
+
+std::optional<Key> byLatinLetter(char32_t c) {
+    for (const auto& l : letters)
+        if (l.latin == c) return l.key;
+    return std::nullopt;
+}
+
+std::optional<Key> byKeyCode(const QKeyEvent& event) {
+    const int key = event.key();
+    if (event.modifiers() & Qt::KeypadModifier) return find(keypadKeys, key);
+    if (key == Qt::Key_Delete) return Key::Cancel;
+    if (key == Qt::Key_Escape) return Key::CancelEntry;
+    const char32_t c = capital(key);
+    for (const auto& l : letters)
+        if (l.cyrillic == c) return l.key;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ScanCodes platformScanCodes() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        return ScanCodes::Xkb;
+    return ScanCodes::Foreign;
+}
+
+std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes) {
+    if (const char32_t c = capital(event.key()); isLatinLetter(c)) return byLatinLetter(c);
+    if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0)
+        return find(xkbKeys, event.nativeScanCode());
+    return byKeyCode(event);
+}
+
+std::optional<Key> mappedKey(const QKeyEvent& event) { return mappedKey(event, platformScanCodes()); }
