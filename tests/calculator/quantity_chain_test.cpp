@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rig.h"
+
+namespace {
+
+// The quantity keys and the dB key raise OperandCount and leave their own
+// word pending; their numbers must still chain with the operators.
+struct Case {
+    const char* name;
+    char separator;
+    const char* script;
+    std::vector<std::string> readouts;  // after each token
+};
+
+const Case cases[] = {
+    {"dB twice then an operator takes the dB result", '.', "5 dB dB + 1 =", {"5.", "13.9", "22.8", "22.8", "1.", "23.8"}},
+    {"three quantity keys without result then a sum", '.', "5 Lx Lx Lx + 3 X",
+     {"5.", "5.", "5.", "5.", "5.", "3.", "8"}},
+    {"lone minus reset, then dB twice", '.', "5 + - + 2 dB dB + 3 =",
+     {"5.", "5.", "-", "0.", "2.", "6", "15.5", "15.5", "3.", "18.5"}},
+    {"number typed after a stored voltage", '.', "12 Ux 2 + 3 =", {"12.", "12.", "2.", "2.", "3.", "5"}},
+    {"two stored quantities and a dB result", '.', "10 Lx 5 Rx 2 dB + 1 =",
+     {"10.", "10.", "5.", "5.", "2.", "6", "6", "1.", "7"}},
+    {"quantity result is an operand", '.', "10 Lx 100 Cx Fx + 1 =",
+     {"10.", "10.", "100.", "100.", "5.034", "5.034", "1.", "6.034"}},
+    {"digit extends a whole quantity result", '.', "2 Rx 3 Ix Ux 7 + 1 =",
+     {"2.", "2.", "3.", "3.", "6", "67", "67", "1.", "68"}},
+    {"minus after a quantity result subtracts", '.', "2 Rx 3 Ix Ux - 1 =",
+     {"2.", "2.", "3.", "3.", "6", "6", "1.", "5"}},
+    {"minus after a stored quantity is a sign", '.', "12 Ux - 3 =", {"12.", "12.", "-", "-3.", "-3."}},
+    {"digit after a result in exponent form starts anew", '.', "0.00001 Lx 0.00001 Cx Fx 5 + 1 =",
+     {"0.00001", "0.00001", "0.00001", "0.00001", "1.592E+07", "5.", "5.", "1.", "6"}},
+    {"point after a result in exponent form starts anew", '.', "0.00001 Lx 0.00001 Cx Fx . 5",
+     {"0.00001", "0.00001", "0.00001", "0.00001", "1.592E+07", "0.", "0.5"}},
+    {"comma: dB result as an operand", ',', "5 dB + 0.1 =", {"5,", "13,9", "13,9", "0,1", "14"}},
+};
+
+TEST(QuantityChain, SequencesFromTheResetState) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(c.separator);
+        EXPECT_EQ(rig.run(c.script), c.readouts);
+        EXPECT_TRUE(rig.view.warnings.empty());
+    }
+}
+
+TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
+    Rig rig;
+    const auto& st = rig.calc.state();
+    rig.run("12 Ux");
+    EXPECT_EQ(st.Voltage, 12.0f);
+    EXPECT_EQ(st.OperandCount, 1);
+    rig.run("2 +");
+    EXPECT_EQ(st.OperandCount, 1);
+    EXPECT_EQ(st.Accumulator.asText('.'), "2.");
+    EXPECT_EQ(st.LastOperation.asText('.'), "+");
+    rig.run("3 =");
+    EXPECT_EQ(st.Accumulator.kind(), TaggedValue::Kind::Double);
+    EXPECT_EQ(st.Accumulator.asNumber('.'), 5.0);
+}
+
+TEST(QuantityChain, DecibelTwiceFromStartUpCapturesTheResult) {
+    Rig rig;
+    rig.run("5 dB dB +");
+    const auto& st = rig.calc.state();
+    EXPECT_EQ(rig.view.text, "22.8");
+    EXPECT_EQ(st.OperandCount, 1);
+    EXPECT_EQ(st.EntryState.asText('.'), "OPS");
+    EXPECT_EQ(st.LastOperation.asText('.'), "+");
+    EXPECT_EQ(st.Accumulator.kind(), TaggedValue::Kind::Text);
+    EXPECT_EQ(st.Accumulator.asText('.'), "22.8");
+}
+
+}  // namespace
