@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "press_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/fault.h"
+#include "engine/messages.h"
+#include "engine/readout_text.h"
+
+namespace {
+
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::array entryWords{"NONE", "NUMS", "NEG", "OPS", "Ops", "CE"};
+constexpr std::array operationWords{" ",  "+",  "-",  "X",  "/",  "=",  "Lx", "Cx",
+                                    "Fx", "Zx", "Rx", "Ux", "Ix", "Px", "Decibel"};
+
+template <std::size_t N>
+bool holdsWord(const TaggedValue& value, const std::array<const char*, N>& allowed) {
+    if (value.kind() != TaggedValue::Kind::Text) return false;
+    std::string text = value.asText('.');
+    return std::any_of(allowed.begin(), allowed.end(), [&](const char* w) { return text == w; });
+}
+
+bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool isFaultMessage(const std::string& m) { return m == messages::Overflow || m == messages::NotANumber; }
+
+// The message a fault of this kind shows.
+const char* messageOf(Fault::Kind kind) {
+    return kind == Fault::Kind::Overflow ? messages::Overflow : messages::NotANumber;
+}
+
+// The fault that reading the readout raises, if any: quantity keys read it in
+// single precision, the dB key in double precision, both before they change
+// anything.
+std::optional<Fault::Kind> readFault(Key key, const std::string& readout, char separator) {
+    try {
+        if (isQuantity(key)) readSingle(readout, separator);
+        else readDouble(readout, separator);
+    } catch (const Fault& fault) {
+        return fault.kind();
+    }
+    return std::nullopt;
+}
+
+std::string quoted(const std::string& text) {
+    constexpr std::size_t shown = 60;
+    if (text.size() <= shown) return "\"" + text + "\"";
+    return "\"" + text.substr(0, shown) + "...\" (" + std::to_string(text.size()) + " chars)";
+}
+
+std::string checkWarnings(Key key, std::span<const std::string> warnings) {
+    if (warnings.size() > 2) return "more than two warning boxes for one press";
+    int faults = 0;
+    int others = 0;
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        const std::string& m = warnings[i];
+        if (isFaultMessage(m)) {
+            ++faults;
+            // A fault ends the press: nothing can follow its box.
+            if (i + 1 != warnings.size()) return "a warning box after the box of a fault";
+        } else if (m == messages::DivisionByZero) {
+            ++others;
+            if (!isOperator(key)) return "the division box from a key that does not divide";
+        } else if (m == messages::InvalidArgument) {
+            ++others;
+            if (key != Key::Decibel) return "the invalid-argument box from a key other than dB";
+        } else {
+            return "an unknown warning text " + quoted(m);
+        }
+    }
+    if (faults > 1 || others > 1) return "the same kind of warning twice in one press";
+    bool cannotFail = isDigit(key) || key == Key::Point || key == Key::Cancel || key == Key::CancelEntry ||
+                      key == Key::Range;
+    if (cannotFail && !warnings.empty()) return "a warning from a key that cannot fail";
+    return {};
+}
+
+}  // namespace
+
+bool isReadoutText(std::string_view text, char separator) {
+    if (text == "-") return true;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t digitsStart = i;
+    while (i < text.size() && isDigitChar(text[i])) ++i;
+    if (i == digitsStart) return false;
+    if (i < text.size() && text[i] == separator) {
+        ++i;
+        while (i < text.size() && isDigitChar(text[i])) ++i;
+    }
+    if (i < text.size() && text[i] == 'E') {
+        ++i;
+        if (i == text.size() || (text[i] != '+' && text[i] != '-')) return false;
+        ++i;
+        std::size_t expStart = i;
+        while (i < text.size() && isDigitChar(text[i])) ++i;
+        if (i - expStart < 2) return false;
+    }
+    return i == text.size();
+}
+
+bool sameState(const CalculatorState& a, const CalculatorState& b) {
+    return a.Accumulator == b.Accumulator && a.SecondOperand == b.SecondOperand &&
+           a.FractionEntry == b.FractionEntry && a.OperandCount == b.OperandCount &&
+           a.EntryState == b.EntryState && a.LastOperation == b.LastOperation &&
+           a.ReadoutSnapshot == b.ReadoutSnapshot && sameFloat(a.Inductance, b.Inductance) &&
+           sameFloat(a.Capacitance, b.Capacitance) && sameFloat(a.Frequency, b.Frequency) &&
+           sameFloat(a.Impedance, b.Impedance) && sameFloat(a.Resistance, b.Resistance) &&
+           sameFloat(a.Voltage, b.Voltage) && sameFloat(a.Current, b.Current) && sameFloat(a.Power, b.Power) &&
+           a.RangeFactor == b.RangeFactor && sameFloat(a.DecibelValue, b.DecibelValue);
+}
+
+std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
+                     char separator) {
+    if (std::string w = checkWarnings(key, warnings); !w.empty()) return w;
+
+    if (after.readout.empty()) return "the readout is empty";
+    if (!isReadoutText(after.readout, separator)) return "the readout " + quoted(after.readout) + " is no number";
+
+    const CalculatorState& s = after.state;
+    if (!holdsWord(s.EntryState, entryWords))
+        return "EntryState holds " + quoted(s.EntryState.asText(separator)) + ", not a state word";
+    if (!holdsWord(s.LastOperation, operationWords))
+        return "LastOperation holds " + quoted(s.LastOperation.asText(separator)) + ", not an operation word";
+    if (s.RangeFactor != (after.rangeChecked ? 1000 : 1))
+        return "RangeFactor " + std::to_string(s.RangeFactor) + " does not match the range box";
+    if (s.OperandCount < 0) return "OperandCount is negative";
+    for (float r : {s.Inductance, s.Capacitance, s.Frequency, s.Impedance, s.Resistance, s.Voltage, s.Current,
+                    s.Power, s.DecibelValue})
+        if (!std::isfinite(r)) return "a register holds a value that is not finite";
+
+    constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
+    const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
+
+    if (isQuantity(key) || key == Key::Decibel) {
+        // Both read the readout first: a readout that does not read fails
+        // the press before anything has changed.
+        if (auto fault = readFault(key, before.readout, separator)) {
+            if (warnings.size() != 1 || *lastWarning != messageOf(*fault))
+                return "an unreadable readout " + quoted(before.readout) + " did not show exactly its fault's box";
+            if (!sameState(before.state, after.state) || before.readout != after.readout)
+                return "a press that failed on reading the readout changed the state";
+            return {};
+        }
+        if (std::find(warnings.begin(), warnings.end(), messages::NotANumber) != warnings.end())
+            return "\"Неверное число\" for a readout that reads";
+        if (before.state.OperandCount == top) {
+            if (!lastWarning || *lastWarning != messages::Overflow || s.OperandCount != top)
+                return "the count at 32767 did not fault with \"Переполнение\" and keep 32767";
+        }
+    }
+
+    if (isOperator(key) && before.state.OperandCount == top && before.state.EntryState.equalsText("NUMS", separator)) {
+        if (warnings.size() != 1 || *lastWarning != messages::Overflow)
+            return "an operand counted at 32767 did not fault with \"Переполнение\"";
+        CalculatorState expected = before.state;
+        expected.ReadoutSnapshot = TaggedValue::text(before.readout);
+        if (!sameState(expected, s) || after.readout != before.readout)
+            return "an operator that faulted on the count changed more than the snapshot";
+    }
+
+    if (key == Key::Range) {
+        CalculatorState expected = before.state;
+        expected.RangeFactor = s.RangeFactor;
+        if (!sameState(expected, s) || after.readout != before.readout)
+            return "the range box changed more than RangeFactor";
+    }
+    return {};
+}
+
+std::string_view keyName(Key key) {
+    static constexpr std::array<std::string_view, KeyCount> names{
+        "0", "1", "2", "3", "4", "5", "6", "7",  "8",  "9",  ".",  "/",  "+",  "X",
+        "-", "=", "C", "CE", "dB", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px", "K"};
+    return names[static_cast<std::size_t>(key)];
+}

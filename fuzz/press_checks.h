@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/calculator_state.h"
+#include "engine/keys.h"
+
+// What must hold after every press, whatever came before it. The fuzz target
+// checks these after each press of a random key sequence; they are kept apart
+// from it so that a test can show each rule does catch its breach.
+
+// The readout's own grammar: a lone "-", or an optional "-", digits, an
+// optional separator with or without further digits, and an optional
+// exponent as the writer writes it ("E+07", "E-05"; typing may lengthen it).
+bool isReadoutText(std::string_view text, char separator);
+
+// Everything a press can change, seen from outside the engine.
+struct Observed {
+    CalculatorState state;
+    std::string readout;
+    bool rangeChecked = false;
+};
+
+// Two states that hold the same values, bit for bit.
+bool sameState(const CalculatorState& a, const CalculatorState& b);
+
+// Returns a description of the first rule that the press of `key` broke, or
+// an empty text. `warnings` are the boxes that press showed, in order.
+std::string breachOf(Key key, const Observed& before, const Observed& after,
+                     std::span<const std::string> warnings, char separator);
+
+// A readable name for a key, for reports.
+std::string_view keyName(Key key);

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+// The fuzz target is only as good as its checks: each rule must pass the
+// presses it allows and name the breach it is there to catch.
+#include "press_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "engine/messages.h"
+
+namespace {
+
+struct ReadoutRow {
+    const char* name;
+    const char* text;
+    char separator;
+    bool valid;
+};
+
+const ReadoutRow readoutRows[] = {
+    {"reset", "0.", '.', true},
+    {"lone minus", "-", '.', true},
+    {"minus zero", "-0.", '.', true},
+    {"typed fraction", "12.5", '.', true},
+    {"leading zeros", "005.", '.', true},
+    {"whole result", "5", '.', true},
+    {"negative result", "-0.334", '.', true},
+    {"exponent", "1.234568E+07", '.', true},
+    {"small exponent", "1E-05", '.', true},
+    {"three exponent digits", "1.5E+308", '.', true},
+    {"digits typed after an exponent", "1.234568E+0735", '.', true},
+    {"comma reset", "0,", ',', true},
+    {"comma fraction", "12,5", ',', true},
+    {"empty", "", '.', false},
+    {"separator alone", ".", '.', false},
+    {"minus separator", "-.", '.', false},
+    {"two minus signs", "--5", '.', false},
+    {"two separators", "12.5.", '.', false},
+    {"other separator", "1,5", '.', false},
+    {"point under a comma", "0.", ',', false},
+    {"exponent without sign", "1.5E07", '.', false},
+    {"one exponent digit", "1.5E+7", '.', false},
+    {"small e", "1.5e+07", '.', false},
+    {"exponent alone", "E+07", '.', false},
+    {"trailing blank", "12.5 ", '.', false},
+    {"plus sign", "+5", '.', false},
+    {"nan", "nan", '.', false},
+};
+
+TEST(ReadoutGrammar, AcceptsExactlyTheReadoutForms) {
+    for (const auto& row : readoutRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(isReadoutText(row.text, row.separator), row.valid) << '"' << row.text << '"';
+    }
+}
+
+Observed resetState() {
+    Observed o;
+    o.state.EntryState = TaggedValue::text("NONE");
+    o.state.LastOperation = TaggedValue::text(" ");
+    o.state.RangeFactor = 1;
+    o.readout = "0.";
+    return o;
+}
+
+struct PressRow {
+    const char* name;
+    Key key;
+    std::function<void(Observed& before, Observed& after)> setUp;
+    std::vector<std::string> warnings;
+    const char* breach;  // a part of the expected description; "" when the press is sound
+};
+
+constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
+
+const std::vector<PressRow>& pressRows() {
+    static const std::vector<PressRow> rows = {
+        {"a digit", Key::Digit7,
+         [](Observed&, Observed& a) {
+             a.readout = "7.";
+             a.state.EntryState = TaggedValue::text("NUMS");
+         },
+         {}, ""},
+        {"empty readout", Key::Add, [](Observed&, Observed& a) { a.readout = ""; }, {}, "empty"},
+        {"readout with the other separator", Key::Digit5, [](Observed&, Observed& a) { a.readout = "1,5"; }, {},
+         "is no number"},
+        {"state word in the wrong case", Key::Digit5,
+         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::text("nums"); }, {}, "not a state word"},
+        {"state word held as a number", Key::Digit5,
+         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::number(0); }, {}, "not a state word"},
+        {"operation word with a blank", Key::L,
+         [](Observed&, Observed& a) { a.state.LastOperation = TaggedValue::text("Lx "); }, {},
+         "not an operation word"},
+        {"range factor against the box", Key::Digit1, [](Observed&, Observed& a) { a.state.RangeFactor = 1000; },
+         {}, "RangeFactor"},
+        {"range factor never set", Key::Digit1, [](Observed&, Observed& a) { a.state.RangeFactor = 0; }, {},
+         "RangeFactor"},
+        {"negative count", Key::Add, [](Observed&, Observed& a) { a.state.OperandCount = -1; }, {}, "negative"},
+        {"register not a number", Key::L, [](Observed&, Observed& a) { a.state.Inductance = std::nanf(""); }, {},
+         "not finite"},
+        {"infinite register", Key::P,
+         [](Observed&, Observed& a) { a.state.Power = std::numeric_limits<float>::infinity(); }, {}, "not finite"},
+        {"a digit that warns", Key::Digit1, [](Observed&, Observed&) {}, {messages::Overflow}, "cannot fail"},
+        {"three boxes", Key::Decibel, [](Observed&, Observed&) {},
+         {messages::InvalidArgument, messages::InvalidArgument, messages::Overflow}, "more than two"},
+        {"a box after a fault", Key::Decibel, [](Observed&, Observed&) {},
+         {messages::Overflow, messages::InvalidArgument}, "after the box of a fault"},
+        {"division box from dB", Key::Decibel, [](Observed&, Observed&) {}, {messages::DivisionByZero},
+         "does not divide"},
+        {"dB box from an operator", Key::Add, [](Observed&, Observed&) {}, {messages::InvalidArgument},
+         "other than dB"},
+        {"unknown box", Key::Add, [](Observed&, Observed&) {}, {"Ой"}, "unknown warning"},
+        {"lone minus at a quantity key", Key::L,
+         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {messages::NotANumber}, ""},
+        {"lone minus at a quantity key, no box", Key::L,
+         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {}, "did not show exactly"},
+        {"lone minus at a quantity key, wrong box", Key::L,
+         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {messages::Overflow},
+         "did not show exactly"},
+        {"lone minus at a quantity key changes the state", Key::L,
+         [](Observed& b, Observed& a) {
+             b.readout = a.readout = "-";
+             a.state.EntryState = TaggedValue::text("Ops");
+         },
+         {messages::NotANumber}, "changed the state"},
+        {"lone minus at dB changes the readout", Key::Decibel,
+         [](Observed& b, Observed& a) {
+             b.readout = "-";
+             a.readout = "0.";
+         },
+         {messages::NotANumber}, "changed the state"},
+        {"beyond single precision at a quantity key", Key::R,
+         [](Observed& b, Observed& a) { b.readout = a.readout = "1E+39"; }, {messages::Overflow}, ""},
+        {"beyond single precision is a number for dB", Key::Decibel,
+         [](Observed& b, Observed& a) {
+             b.readout = "1E+39";
+             a.readout = "780";
+         },
+         {messages::NotANumber}, "for a readout that reads"},
+        {"count at the top, dB without a box", Key::Decibel,
+         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; }, {}, "32767"},
+        {"count at the top, dB on zero", Key::Decibel,
+         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; },
+         {messages::InvalidArgument, messages::Overflow}, ""},
+        {"count at the top wrapped", Key::Z,
+         [](Observed& b, Observed& a) {
+             b.state.OperandCount = top;
+             a.state.OperandCount = 0;
+         },
+         {messages::Overflow}, "32767"},
+        {"operand counted at the top", Key::Add,
+         [](Observed& b, Observed& a) {
+             b.state.OperandCount = a.state.OperandCount = top;
+             b.state.EntryState = a.state.EntryState = TaggedValue::text("NUMS");
+             b.readout = a.readout = "5.";
+             a.state.ReadoutSnapshot = TaggedValue::text("5.");
+         },
+         {messages::Overflow}, ""},
+        {"operand counted at the top goes on", Key::Add,
+         [](Observed& b, Observed& a) {
+             b.state.OperandCount = a.state.OperandCount = top;
+             b.state.EntryState = TaggedValue::text("NUMS");
+             a.state.EntryState = TaggedValue::text("OPS");
+             b.readout = a.readout = "5.";
+             a.state.ReadoutSnapshot = TaggedValue::text("5.");
+         },
+         {messages::Overflow}, "changed more than the snapshot"},
+        {"range box", Key::Range,
+         [](Observed&, Observed& a) {
+             a.rangeChecked = true;
+             a.state.RangeFactor = 1000;
+         },
+         {}, ""},
+        {"range box touching the readout", Key::Range,
+         [](Observed&, Observed& a) {
+             a.rangeChecked = true;
+             a.state.RangeFactor = 1000;
+             a.readout = "0";
+         },
+         {}, "more than RangeFactor"},
+    };
+    return rows;
+}
+
+TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
+    for (const auto& row : pressRows()) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        Observed after = resetState();
+        row.setUp(before, after);
+        std::string found = breachOf(row.key, before, after, row.warnings, '.');
+        if (*row.breach == '\0') EXPECT_EQ(found, "");
+        else EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+    }
+}
+
+}  // namespace
