@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "calculator/calculator.h"
+#include "engine/calculator_view.h"
+
+class QIcon;
+class QKeyEvent;
+class QLabel;
+class QLocale;
+class QPushButton;
+
+// The one window: the controls of the control table and the keyboard routing,
+// and nothing else. Every button press goes to the calculator, which holds all
+// the state; the window only shows what the calculator writes into it.
+class CalculatorWindow : public QWidget, public CalculatorView {
+public:
+    explicit CalculatorWindow(char separator, QWidget* parent = nullptr);
+
+    std::string readout() const override;
+    void setReadout(const std::string& text) override;
+    std::string caption(Key key) const override;
+    void setQuantityCaption(Quantity quantity, const std::string& caption) override;
+    bool rangeChecked() const override;
+    void showWarning(std::string_view text) override;
+
+    // Key preview: every key-down but Enter, Escape and Tab comes here before
+    // the focused control. A mapped key presses its button to the end, box
+    // included; then, mapped or not, the focus goes to "=".
+    void Form_KeyDown(const QKeyEvent& event);
+
+    QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
+    QLabel* readoutLabel() const { return readout_; }
+    const Calculator& calculator() const { return calculator_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    // Runs once, when the window is first shown but before it is mapped.
+    void Form_Load();
+    void centreOnScreen();
+    bool routeKeyPress(QKeyEvent& event);
+
+    Calculator calculator_;
+    std::array<QPushButton*, KeyCount> buttons_{};
+    QLabel* readout_ = nullptr;
+    bool loaded_ = false;
+    bool forwarding_ = false;
+};
+
+// The user's decimal separator when it is one plain character, else a point.
+char decimalSeparator(const QLocale& locale);
+
+// The calculator drawn for the title bar and the task bar.
+QIcon calculatorIcon();

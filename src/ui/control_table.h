@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "engine/keys.h"
+
+// The window as data: every key and the range box with its caption, place,
+// font and tab index, so that one loop builds and wires all of them. Places
+// are in twips (1/1440 inch, 15 to a pixel at 96 DPI); every one of them is a
+// whole number of pixels, which the static_assert below holds us to.
+
+struct Twips {
+    int left, top, width, height;
+};
+
+inline constexpr int TwipsPerPixel = 15;
+
+// The designed faces and the families that stand in for them here: "Arial" is
+// Liberation Sans, "Comic Sans MS" is Comic Neue, "System" is the bold default
+// UI font.
+enum class Face { Arial, ComicSans, System };
+
+// Sizes are pixels at 96 DPI (8.25 pt = 11 px, 9.75 pt = 13 px) so that text
+// scales with the device pixel ratio and ignores the logical-DPI setting.
+struct FontSpec {
+    Face face;
+    int pixelSize;
+    bool bold;
+};
+
+inline constexpr FontSpec Arial825{Face::Arial, 11, false};
+inline constexpr FontSpec Arial825Bold{Face::Arial, 11, true};
+inline constexpr FontSpec Arial975{Face::Arial, 13, false};
+// The window's own font; only "=" has no font of its own and shows it.
+inline constexpr FontSpec WindowFont{Face::Arial, 13, true};
+inline constexpr FontSpec System975Bold{Face::System, 13, true};
+inline constexpr FontSpec Comic825{Face::ComicSans, 11, false};
+
+struct ControlSpec {
+    Key key;
+    const char* name;  // the control's role, also its object name
+    const char* caption;
+    const char* accessibleName;
+    Twips place;
+    FontSpec font;
+    int tabIndex;
+};
+
+// The quantity keys carry the captions of the unchecked range; the range
+// switch rewrites them whenever it runs.
+inline constexpr std::array<ControlSpec, KeyCount> ControlTable = {{
+    {Key::Range, "K", "Диапазон", "Диапазон", {3360, 120, 1575, 375}, Arial825, 28},
+    {Key::Digit7, "Number7", "7", "Семь", {120, 600, 480, 480}, Arial825, 8},
+    {Key::Digit8, "Number8", "8", "Восемь", {720, 600, 480, 480}, Arial825, 9},
+    {Key::Digit9, "Number9", "9", "Девять", {1320, 600, 480, 480}, Arial825, 10},
+    {Key::Cancel, "Cancel", "C", "Сброс", {2040, 600, 480, 480}, Arial825, 11},
+    {Key::CancelEntry, "CancelEntry", "CE", "Сброс ввода", {2640, 600, 480, 480}, Arial825, 12},
+    {Key::Z, "Zx", "Z (Ом)", "Реактивное сопротивление", {3360, 600, 735, 495}, Arial825, 23},
+    {Key::R, "Rx", "R (Ом)", "Сопротивление", {4200, 600, 735, 495}, Arial825, 24},
+    {Key::Digit4, "Number4", "4", "Четыре", {120, 1200, 480, 480}, Arial825, 5},
+    {Key::Digit5, "Number5", "5", "Пять", {720, 1200, 480, 480}, Arial825, 6},
+    {Key::Digit6, "Number6", "6", "Шесть", {1320, 1200, 480, 480}, Arial825, 7},
+    {Key::Add, "Operator1", "+", "Плюс", {2040, 1200, 480, 480}, Arial975, 13},
+    {Key::Subtract, "Operator3", "-", "Минус", {2640, 1200, 480, 480}, System975Bold, 14},
+    {Key::L, "Lx", "L (мкГ)", "Индуктивность", {3360, 1200, 735, 495}, Arial825, 20},
+    {Key::U, "Ux", "U (В)", "Напряжение", {4200, 1200, 735, 495}, Arial825, 25},
+    {Key::Digit1, "Number1", "1", "Один", {120, 1800, 480, 480}, Arial825, 2},
+    {Key::Digit2, "Number2", "2", "Два", {720, 1800, 480, 480}, Arial825, 3},
+    {Key::Digit3, "Number3", "3", "Три", {1320, 1800, 480, 480}, Arial825, 4},
+    {Key::Multiply, "Operator2", "X", "Умножить", {2040, 1800, 480, 480}, Comic825, 15},
+    {Key::Divide, "Operator0", "/", "Разделить", {2640, 1800, 480, 480}, Comic825, 16},
+    {Key::C, "Cx", "C (пФ)", "Ёмкость", {3360, 1800, 735, 495}, Arial825, 21},
+    {Key::I, "Ix", "I (А)", "Ток", {4200, 1800, 735, 495}, Arial825, 26},
+    {Key::Digit0, "Number0", "0", "Ноль", {120, 2400, 1080, 480}, Arial825, 1},
+    {Key::Point, "Decmal", ".", "Десятичный разделитель", {1320, 2400, 480, 480}, Arial825Bold, 18},
+    {Key::Equals, "Operator4", "=", "Равно", {2040, 2400, 480, 480}, WindowFont, 0},
+    {Key::Decibel, "Decibel", "dB", "Децибелы", {2640, 2400, 480, 480}, Arial825, 17},
+    {Key::F, "Fx", "F (МГц)", "Частота", {3360, 2400, 735, 495}, Arial825, 22},
+    {Key::P, "Px", "P (Вт)", "Мощность", {4200, 2400, 735, 495}, Arial825, 27},
+}};
+
+// The readout is a label, not a key: it takes no focus and so has no place in
+// the tab order (its designed tab index is 19).
+struct ReadoutSpec {
+    const char* name;
+    const char* accessibleDescription;
+    Twips place;
+    FontSpec font;
+};
+
+inline constexpr ReadoutSpec Readout{"Readout", "Индикатор", {120, 120, 3000, 375}, Arial975};
+
+inline constexpr Twips ClientArea{0, 0, 5055, 2955};
+
+namespace control_table_detail {
+constexpr bool wholePixels(const Twips& t) {
+    return t.left % TwipsPerPixel == 0 && t.top % TwipsPerPixel == 0 && t.width % TwipsPerPixel == 0 &&
+           t.height % TwipsPerPixel == 0;
+}
+}  // namespace control_table_detail
+
+static_assert(std::ranges::all_of(ControlTable,
+                                  [](const ControlSpec& c) { return control_table_detail::wholePixels(c.place); }));
+static_assert(control_table_detail::wholePixels(Readout.place) && control_table_detail::wholePixels(ClientArea));
+// Every key exactly once, so the table can be indexed by Key after one pass.
+static_assert([] {
+    std::array<int, KeyCount> seen{};
+    for (const auto& c : ControlTable) ++seen[static_cast<int>(c.key)];
+    return std::ranges::all_of(seen, [](int n) { return n == 1; });
+}());
