@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: MIT
+// The window as the user meets it, driven through Qt's own event delivery on
+// the offscreen platform: what every control shows and where, how the focus
+// moves, which button a key presses, and the warning box.
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "box_watcher.h"
+#include "ui/calculator_window.h"
+#include "ui/centring.h"
+
+namespace {
+
+const QString Liberation = QStringLiteral("Liberation Sans");
+const QString ComicNeue = QStringLiteral("Comic Neue");
+// The "System" face: the default UI family, whatever the platform makes it.
+const QString SystemFace = QStringLiteral("<system>");
+
+struct QuantityCaptions {
+    const char* name;
+    const char* unchecked;
+    const char* checked;
+};
+
+constexpr QuantityCaptions quantityCaptions[] = {
+    {"Lx", "L (мкГ)", "L (мГ)"}, {"Cx", "C (пФ)", "C (нФ)"}, {"Fx", "F (МГц)", "F (кГц)"},
+    {"Zx", "Z (Ом)", "Z (кОм)"}, {"Rx", "R (Ом)", "R (кОм)"}, {"Ux", "U (В)", "U (мВ)"},
+    {"Ix", "I (А)", "I (мА)"},   {"Px", "P (Вт)", "P (мВт)"},
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorWindow> window;
+    std::unique_ptr<BoxWatcher> boxes;
+
+    template <typename T = QWidget>
+    T* control(const QString& name) {
+        auto* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString focused() const {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("<none>");
+    }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void clickAll(const QStringList& names) {
+        for (const auto& n : names) click(n);
+    }
+    static QString u8s(const char* utf8) { return QString::fromUtf8(utf8); }
+
+private slots:
+    void init() {
+        boxes = std::make_unique<BoxWatcher>();
+        window = std::make_unique<CalculatorWindow>('.');
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() {
+        const auto left = boxes->take();
+        window.reset();
+        boxes.reset();
+        for (const auto& box : left) qWarning("unexpected box: %s", qPrintable(box.text));
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
+    }
+
+    void window_settings() {
+        QCOMPARE(window->objectName(), QStringLiteral("Calculator"));
+        QCOMPARE(window->windowTitle(), u8s("Вычислитель"));
+        QCOMPARE(window->size(), QSize(337, 197));
+        QCOMPARE(window->minimumSize(), QSize(337, 197));
+        QCOMPARE(window->maximumSize(), QSize(337, 197));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->palette().color(QPalette::Window), QApplication::palette("QMenu").color(QPalette::Window));
+        QVERIFY(window->autoFillBackground());
+        const QIcon icon = window->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    }
+
+    void icon_is_32_pixels_in_16_colours() {
+        const QImage image = calculatorIcon().pixmap(32, 32).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        QVERIFY(colours.size() >= 4);  // body, outline, display, keys
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+
+        auto row = [](const char* name, const char* caption, QRect place, const QString& family, int px,
+                      bool bold) { QTest::newRow(name) << name << u8s(caption) << place << family << px << bold; };
+        row("Readout", "0.", {8, 8, 200, 25}, Liberation, 13, false);
+        row("K", "Диапазон", {224, 8, 105, 25}, Liberation, 11, false);
+        row("Number7", "7", {8, 40, 32, 32}, Liberation, 11, false);
+        row("Number8", "8", {48, 40, 32, 32}, Liberation, 11, false);
+        row("Number9", "9", {88, 40, 32, 32}, Liberation, 11, false);
+        row("Cancel", "C", {136, 40, 32, 32}, Liberation, 11, false);
+        row("CancelEntry", "CE", {176, 40, 32, 32}, Liberation, 11, false);
+        row("Zx", "Z (Ом)", {224, 40, 49, 33}, Liberation, 11, false);
+        row("Rx", "R (Ом)", {280, 40, 49, 33}, Liberation, 11, false);
+        row("Number4", "4", {8, 80, 32, 32}, Liberation, 11, false);
+        row("Number5", "5", {48, 80, 32, 32}, Liberation, 11, false);
+        row("Number6", "6", {88, 80, 32, 32}, Liberation, 11, false);
+        row("Operator1", "+", {136, 80, 32, 32}, Liberation, 13, false);
+        row("Operator3", "-", {176, 80, 32, 32}, SystemFace, 13, true);
+        row("Lx", "L (мкГ)", {224, 80, 49, 33}, Liberation, 11, false);
+        row("Ux", "U (В)", {280, 80, 49, 33}, Liberation, 11, false);
+        row("Number1", "1", {8, 120, 32, 32}, Liberation, 11, false);
+        row("Number2", "2", {48, 120, 32, 32}, Liberation, 11, false);
+        row("Number3", "3", {88, 120, 32, 32}, Liberation, 11, false);
+        row("Operator2", "X", {136, 120, 32, 32}, ComicNeue, 11, false);
+        row("Operator0", "/", {176, 120, 32, 32}, ComicNeue, 11, false);
+        row("Cx", "C (пФ)", {224, 120, 49, 33}, Liberation, 11, false);
+        row("Ix", "I (А)", {280, 120, 49, 33}, Liberation, 11, false);
+        row("Number0", "0", {8, 160, 72, 32}, Liberation, 11, false);
+        row("Decmal", ".", {88, 160, 32, 32}, Liberation, 11, true);
+        row("Operator4", "=", {136, 160, 32, 32}, Liberation, 13, true);
+        row("Decibel", "dB", {176, 160, 32, 32}, Liberation, 11, false);
+        row("Fx", "F (МГц)", {224, 160, 49, 33}, Liberation, 11, false);
+        row("Px", "P (Вт)", {280, 160, 49, 33}, Liberation, 11, false);
+    }
+
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+
+        QWidget* w = control(name);
+        const QString text = name == "Readout" ? qobject_cast<QLabel*>(w)->text()
+                                               : qobject_cast<QPushButton*>(w)->text();
+        QCOMPARE(text, caption);
+        QCOMPARE(w->geometry(), place);
+        // The family actually used, not just the one asked for: a missing
+        // font would fall back silently.
+        const QString expectedFamily = family == SystemFace ? QFontInfo(QApplication::font()).family() : family;
+        QCOMPARE(QFontInfo(w->font()).family(), expectedFamily);
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+        QCOMPARE(w->font().weight(), bold ? QFont::Bold : QFont::Normal);
+        QVERIFY(!w->font().italic());
+        QVERIFY(!w->font().underline());
+    }
+
+    void start_state() {
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
+        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        QVERIFY(control<QPushButton>("Operator4")->isDefault());
+        auto* k = control<QPushButton>("K");
+        QVERIFY(k->isCheckable());
+        QVERIFY(!k->isChecked());
+        QCOMPARE(window->calculator().state().RangeFactor, 1);
+    }
+
+    void tab_order() {
+        const QStringList order = {"Operator4", "Number0",   "Number1",     "Number2",   "Number3",   "Number4",
+                                   "Number5",   "Number6",   "Number7",     "Number8",   "Number9",   "Cancel",
+                                   "CancelEntry", "Operator1", "Operator3", "Operator2", "Operator0", "Decibel",
+                                   "Decmal",    "Lx",        "Cx",          "Fx",        "Zx",        "Rx",
+                                   "Ux",        "Ix",        "Px",          "K",         "Operator4"};
+        QStringList walked = {focused()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            walked << focused();
+        }
+        QCOMPARE(walked, order);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("K"));
+    }
+
+    void enter_and_escape_data() {
+        QTest::addColumn<QString>("focusOn");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed");
+
+        QTest::newRow("Return at start presses =") << "Operator4" << int(Qt::Key_Return) << 0 << "Operator4";
+        QTest::newRow("Return on a digit") << "Number7" << int(Qt::Key_Return) << 0 << "Number7";
+        QTest::newRow("keypad Enter on a digit")
+            << "Number7" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Number7";
+        QTest::newRow("Return on a quantity key") << "Lx" << int(Qt::Key_Return) << 0 << "Lx";
+        QTest::newRow("Return on the range box presses =") << "K" << int(Qt::Key_Return) << 0 << "Operator4";
+        QTest::newRow("keypad Enter on the range box presses =")
+            << "K" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Operator4";
+        QTest::newRow("Escape on =") << "Operator4" << int(Qt::Key_Escape) << 0 << "CancelEntry";
+        QTest::newRow("Escape on a digit") << "Number7" << int(Qt::Key_Escape) << 0 << "CancelEntry";
+        QTest::newRow("Escape on the range box") << "K" << int(Qt::Key_Escape) << 0 << "CancelEntry";
+    }
+
+    // Enter presses the focused button (the default one on the range box),
+    // Escape the cancel button; neither moves the focus, and only the one
+    // button is pressed.
+    void enter_and_escape() {
+        QFETCH(QString, focusOn);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+
+        QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
+        for (auto* b : window->findChildren<QPushButton*>())
+            spies.push_back({b->objectName(), std::make_shared<QSignalSpy>(b, &QPushButton::clicked)});
+        control(focusOn)->setFocus();
+        QCOMPARE(focused(), focusOn);
+
+        QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QStringList clicked;
+        for (const auto& [name, spy] : spies)
+            for (int i = 0; i < spy->count(); ++i) clicked << name;
+        QCOMPARE(clicked, QStringList{pressed});
+        QCOMPARE(focused(), focusOn);
+        QVERIFY(!control<QPushButton>("K")->isChecked());
+    }
+
+    void escape_clears_the_entry_and_keeps_the_focus() {
+        clickAll({"Number1", "Number2"});
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("12."));
+        control("Rx")->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
+        QCOMPARE(focused(), QStringLiteral("Rx"));
+    }
+
+    void keys_outside_the_table_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("focusAfter");
+
+        // The key goes on to "=", which has the focus by then, and acts on it
+        // as on any focused button: Space presses it, an arrow moves the focus
+        // on from there (from "7" it would have gone to "6").
+        QTest::newRow("Space") << int(Qt::Key_Space) << "Operator4" << "Operator4";
+        QTest::newRow("letter A") << int(Qt::Key_A) << "" << "Operator4";
+        QTest::newRow("main-row 7") << int(Qt::Key_7) << "" << "Operator4";
+        QTest::newRow("arrow left") << int(Qt::Key_Left) << "" << "K";
+    }
+
+    // Any key that the key preview sees moves the focus to "=", also one that
+    // presses nothing, and then reaches "=" itself.
+    void keys_outside_the_table() {
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        QFETCH(QString, focusAfter);
+
+        auto* seven = control<QPushButton>("Number7");
+        auto* equals = control<QPushButton>("Operator4");
+        QSignalSpy sevenSpy(seven, &QPushButton::clicked);
+        QSignalSpy equalsSpy(equals, &QPushButton::clicked);
+        seven->setFocus();
+
+        // Press and release, as a keyboard sends them: a button acts on the release.
+        QTest::keyPress(window->windowHandle(), Qt::Key(key));
+        QCOMPARE(focused(), focusAfter);
+        QTest::keyRelease(window->windowHandle(), Qt::Key(key));
+
+        QCOMPARE(sevenSpy.count(), 0);
+        QCOMPARE(equalsSpy.count(), pressed == "Operator4" ? 1 : 0);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
+    }
+
+    void range_box_switches_the_captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unchecked");
+        QTest::addColumn<QString>("checked");
+        for (const auto& q : quantityCaptions) QTest::newRow(q.name) << q.name << u8s(q.unchecked) << u8s(q.checked);
+    }
+
+    void range_box_switches_the_captions() {
+        QFETCH(QString, name);
+        QFETCH(QString, unchecked);
+        QFETCH(QString, checked);
+        auto* k = control<QPushButton>("K");
+        auto* key = control<QPushButton>(name);
+        QCOMPARE(key->text(), unchecked);
+
+        click("K");
+        QVERIFY(k->isChecked());
+        QCOMPARE(key->text(), checked);
+        QCOMPARE(window->calculator().state().RangeFactor, 1000);
+
+        click("K");
+        QVERIFY(!k->isChecked());
+        QCOMPARE(key->text(), unchecked);
+        QCOMPARE(window->calculator().state().RangeFactor, 1);
+    }
+
+    void range_box_leaves_the_readout_and_a_pending_sum() {
+        clickAll({"Number2", "Operator1", "Number3"});
+        click("K");
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("3."));
+        click("Operator4");
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
+        QVERIFY(control<QPushButton>("K")->isChecked());
+    }
+
+    void readout_look() {
+        auto* readout = control<QLabel>("Readout");
+        QVERIFY(readout->alignment() & Qt::AlignRight);
+        QCOMPARE(readout->frameShape(), QFrame::Panel);
+        QCOMPARE(readout->frameShadow(), QFrame::Sunken);
+        QCOMPARE(readout->lineWidth(), 1);
+        QCOMPARE(readout->focusPolicy(), Qt::NoFocus);
+        QVERIFY(readout->autoFillBackground());
+        QCOMPARE(readout->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(readout->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // Named, a screen reader would read the name instead of the number.
+        QVERIFY(readout->accessibleName().isEmpty());
+        QVERIFY(!readout->accessibleDescription().isEmpty());
+
+        control("Number5")->setFocus();
+        QTest::mouseClick(readout, Qt::LeftButton);
+        QCOMPARE(focused(), QStringLiteral("Number5"));
+    }
+
+    void every_key_has_its_own_accessible_name() {
+        QSet<QString> names;
+        const auto buttons = window->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 28);
+        for (auto* b : buttons) {
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+            names.insert(b->accessibleName());
+        }
+        QCOMPARE(names.size(), buttons.size());
+    }
+
+    void warning_box_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overflow") << u8s("Переполнение");
+        QTest::newRow("not a number") << u8s("Неверное число");
+        QTest::newRow("invalid argument") << u8s("Недопустимый аргумент");
+    }
+
+    // The box blocks until it is closed and says exactly what it was given.
+    void warning_box() {
+        QFETCH(QString, text);
+        window->showWarning(text.toStdString());
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, u8s("Ошибка"));
+        QCOMPARE(seen[0].text, text);
+        QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(seen[0].modal);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void division_by_zero_warns_through_the_window() {
+        clickAll({"Number7", "Operator0", "Number0", "Operator4"});
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, u8s("Ошибка"));
+        QCOMPARE(seen[0].text, u8s("На ноль не делится"));
+        QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(seen[0].modal);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("7."));
+        // The window goes on working after the box.
+        clickAll({"Cancel", "Number4", "Operator2", "Number2", "Operator4"});
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("8"));
+    }
+
+    void comma_separator_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("reset") << QStringList{} << "0,";
+        QTest::newRow("typed") << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12,5";
+        QTest::newRow("result") << QStringList{"Number1", "Operator0", "Number8", "Operator4"} << "0,125";
+    }
+
+    void comma_separator() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, readout);
+        window = std::make_unique<CalculatorWindow>(',');
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        clickAll(keys);
+        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+    }
+
+    void decimal_separator_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("C") << QLocale::c() << '.';
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << ',';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+        // Not one plain character: the readout falls back to a point.
+        QTest::newRow("Arabic (Egypt)") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
+    }
+
+    void decimal_separator() {
+        QFETCH(QLocale, locale);
+        QFETCH(char, separator);
+        QCOMPARE(decimalSeparator(locale), separator);
+    }
+
+    void centring_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSizeF>("outer");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("even margins") << QRect(0, 0, 1280, 1024) << QSizeF(340, 220) << QPoint(470, 402);
+        QTest::newRow("half pixel") << QRect(0, 0, 1280, 1024) << QSizeF(339, 218) << QPoint(471, 403);
+        QTest::newRow("second screen") << QRect(1920, 0, 1024, 768) << QSizeF(340, 220) << QPoint(2262, 274);
+        // Larger than the screen: negative, overhanging both edges equally.
+        QTest::newRow("small screen") << QRect(0, 0, 300, 150) << QSizeF(340, 220) << QPoint(-20, -35);
+    }
+
+    void centring() {
+        QFETCH(QRect, screen);
+        QFETCH(QSizeF, outer);
+        QFETCH(QPoint, corner);
+        QCOMPARE(centredTopLeft(screen, outer), corner);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
