@@ -56,6 +56,11 @@ TEST(ResonantKeys, GuardsAndRunsThatCatchFaults) {
          {"10.", "10.", "100.", "100.", "5.034", "316.227", "9.994"}},
         {"a stored F gives back the same F", {}, "1000 Zx 100 Cx Lx Fx",
          {"1000.", "1000.", "100.", "100.", "99.971", "1.592"}},
+        // These readouts differ when the intermediate frequency is used unrounded.
+        {"L works from the frequency as stored", {}, "2200 Zx 470 Cx Lx",
+         {"2200.", "2200.", "470.", "470.", "2274.157"}},
+        {"C works from the frequency as stored", {}, "1 Zx 33 Lx Cx", {"1.", "1.", "33.", "33.", "3.300932E+07"}},
+        {"Z works from the frequency as stored", {}, "1 Cx 5 Lx Zx", {"1.", "1.", "5.", "5.", "2236.068"}},
         {"F takes L and C and ignores Z", {{L, 10}, {C, 100}, {Z, 1000}}, "Fx", {"5.034"}},
         {"L takes F and C before Z", {{F, 5}, {C, 100}, {Z, 1000}}, "Lx", {"10.131"}},
         {"C takes L and F before Z", {{L, 10}, {F, 5}, {Z, 1000}}, "Cx", {"101.319"}},

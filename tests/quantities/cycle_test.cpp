@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "quantities/cycle.h"
+
+#include <algorithm>
+#include <set>
+
+#include "quantities/formulas.h"
+#include "quantity_rows.h"
+
+namespace {
+
+using namespace reg;
+
+struct KeyCase {
+    Key key;
+    const char* word;
+    RegisterValue known[2];  // two registers from which the key computes
+};
+
+const KeyCase keyCases[] = {
+    {Key::L, "Lx", {{F, 2}, {C, 3}}}, {Key::C, "Cx", {{L, 2}, {F, 3}}}, {Key::F, "Fx", {{L, 2}, {C, 3}}},
+    {Key::Z, "Zx", {{L, 2}, {F, 3}}}, {Key::R, "Rx", {{U, 2}, {I, 3}}}, {Key::U, "Ux", {{P, 2}, {I, 3}}},
+    {Key::I, "Ix", {{P, 2}, {U, 3}}}, {Key::P, "Px", {{I, 2}, {U, 3}}},
+};
+
+void expectWords(const CalculatorState& st, const char* entryState, const char* lastOperation) {
+    EXPECT_TRUE(st.EntryState.equalsText(entryState, '.')) << st.EntryState.asText('.');
+    EXPECT_TRUE(st.LastOperation.equalsText(lastOperation, '.')) << st.LastOperation.asText('.');
+}
+
+TEST(QuantityCycle, WithoutAResultTheKeyStoresAndCounts) {
+    for (const KeyCase& k : keyCases) {
+        SCOPED_TRACE(k.word);
+        Rig rig;
+        auto& st = rig.calc.state();
+        st.OperandCount = 4;
+        rig.run("7");
+        rig.press(k.key);
+        EXPECT_EQ(rig.view.text, "7.");
+        EXPECT_EQ(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
+        expectWords(st, "Ops", k.word);
+        EXPECT_TRUE(st.FractionEntry);
+        EXPECT_EQ(st.OperandCount, 5);
+    }
+}
+
+TEST(QuantityCycle, WithAResultTheReadoutBecomesAnOperand) {
+    for (const KeyCase& k : keyCases) {
+        SCOPED_TRACE(k.word);
+        Rig rig;
+        auto& st = rig.calc.state();
+        st.OperandCount = 4;
+        presetRegisters(rig, {k.known[0], k.known[1]});
+        rig.run("7");
+        rig.press(k.key);
+        EXPECT_NE(rig.view.text, "7.");
+        EXPECT_NE(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
+        expectWords(st, "NUMS", k.word);
+        EXPECT_TRUE(st.FractionEntry);
+        EXPECT_EQ(st.OperandCount, 0);
+    }
+}
+
+TEST(QuantityCycle, AResultFeedsTheNextKeys) {
+    Rig rig;
+    EXPECT_EQ(rig.readoutAfter("10 Lx 100 Cx Fx X 2 ="), "10.068");
+    // A digit extends the shown result, as it would a typed fraction.
+    EXPECT_EQ(rig.readoutAfter("C 12 Ux 3 Ix Rx 7"), "47");
+}
+
+// P = I² · R with I = ±1 puts exactly R into P, so the rows state the
+// register that is shown.
+TEST(QuantityCycle, TheShownNumberIsCutTowardMinusInfinity) {
+    struct Row {
+        float power;
+        bool checked;
+        const char* shown;
+    } rows[] = {
+        {-2.2508f, false, "-2.251"}, {0.0004f, false, "0"},       {-0.0004f, false, "-0.001"},
+        {2.3f, false, "2.299"},      {2.3f, true, "2299.999"},    {123456.7f, false, "123456.7"},
+        {1e10f, false, "1E+10"},     {-1e-10f, false, "-0.001"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.power);
+        Rig rig;
+        if (row.checked) rig.run("K");
+        presetRegisters(rig, {{R, row.power}, {I, row.power < 0 ? -1.0f : 1.0f}});
+        EXPECT_EQ(rig.run("Px"), std::vector<std::string>{row.shown});
+        EXPECT_EQ(rig.calc.state().Power, row.power);
+    }
+}
+
+TEST(QuantityCycle, TheShownNumberIsScaledBeforeItIsCut) {
+    // 1001 / 1000 is just below 1.001 in double, so the cut gives 1.
+    Rig rig;
+    presetRegisters(rig, {{U, 1001}, {I, 1}});
+    EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1"}));
+    EXPECT_EQ(rig.calc.state().Resistance, 1001.0f);
+}
+
+TEST(QuantityCycle, ReadsAndWritesTheUsersSeparator) {
+    Rig rig(',');
+    EXPECT_EQ(rig.run("12.5 Ux 2 Ix Rx"), (std::vector<std::string>{"12,5", "12,5", "2,", "2,", "6,25"}));
+}
+
+int ownerOf(Register r) {
+    auto owner = std::find_if(UnitTable.begin(), UnitTable.end(), [&](const UnitEntry& u) { return u.reg == r; });
+    return owner == UnitTable.end() ? -1 : static_cast<int>(owner->quantity);
+}
+
+TEST(QuantityCycle, EachKeyHasOneGuardForEveryPairOfTheOtherThree) {
+    for (const UnitEntry& unit : UnitTable) {
+        SCOPED_TRACE(unit.word);
+        // Quantity lists L, C, F, Z before R, U, I, P: index / 4 is the group.
+        const int own = static_cast<int>(unit.quantity);
+        std::set<int> pairs;  // as bit masks of the two quantities
+        for (const Guard& g : guardsOf(unit.quantity)) {
+            const int a = ownerOf(g.first), b = ownerOf(g.second);
+            ASSERT_GE(a, 0);
+            ASSERT_GE(b, 0);
+            EXPECT_NE(a, own);
+            EXPECT_NE(b, own);
+            EXPECT_NE(a, b);
+            EXPECT_EQ(a / 4, own / 4) << "reads the other group";
+            EXPECT_EQ(b / 4, own / 4) << "reads the other group";
+            pairs.insert(1 << a | 1 << b);
+        }
+        EXPECT_EQ(pairs.size(), 3u);
+    }
+}
+
+}  // namespace

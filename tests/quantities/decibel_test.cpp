@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "quantities/decibel.h"
+
+#include <cmath>
+
+#include "engine/messages.h"
+#include "quantity_rows.h"
+
+namespace {
+
+float decibels(double x, double factor) { return static_cast<float>(std::log10(std::fabs(x)) * factor); }
+
+TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
+    struct Row {
+        const char* name;
+        const char* script;
+        std::vector<std::string> readouts;
+        float value;
+    } rows[] = {
+        {"amplitude ratio", "2 dB", {"2.", "6"}, decibels(2, 20)},
+        {"cut, not rounded", "3 dB", {"3.", "9.5"}, decibels(3, 20)},
+        {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, decibels(10, 20)},
+        {"one is zero decibels", "1 dB", {"1.", "0"}, 0},
+        {"power ratio after P, cut toward minus infinity", "Px 0.5 dB", {"0.", "0.5", "-3.1"}, decibels(0.5, 10)},
+        {"typing after P keeps the power ratio", "Px 100 dB", {"0.", "100.", "20"}, decibels(100, 10)},
+        {"P with a result", "3 Ix 4 Ux Px dB", {"3.", "3.", "4.", "4.", "12", "10.7"}, decibels(12, 10)},
+        {"another quantity key keeps the amplitude ratio", "2 Ix dB", {"2.", "2.", "6"}, decibels(2, 20)},
+        {"twice: the second is an amplitude ratio", "2 dB dB", {"2.", "6", "15.5"}, decibels(6, 20)},
+        {"twice after P", "Px 2 dB dB", {"0.", "2.", "3", "9.5"}, decibels(3, 20)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rig rig;
+        EXPECT_EQ(rig.run(row.script), row.readouts);
+        EXPECT_EQ(rig.calc.state().DecibelValue, row.value);
+        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
+    }
+}
+
+TEST(DecibelKey, CountsAsAnOperandLikeAQuantityKey) {
+    Rig rig;
+    auto& st = rig.calc.state();
+    rig.run("Px 2");
+    st.OperandCount = 4;
+    rig.run("dB");
+    EXPECT_TRUE(st.EntryState.equalsText("Ops", '.'));
+    EXPECT_TRUE(st.LastOperation.equalsText("Decibel", '.'));
+    EXPECT_TRUE(st.FractionEntry);
+    EXPECT_EQ(st.OperandCount, 5);
+    // Not "NUMS": the next digit starts a new number.
+    EXPECT_EQ(rig.readoutAfter("7"), "7.");
+}
+
+TEST(DecibelKey, UsesTheUsersSeparator) {
+    Rig rig(',');
+    EXPECT_EQ(rig.run("0.5 dB"), (std::vector<std::string>{"0,5", "-6,1"}));
+}
+
+TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
+    for (const char* zero : {"0.", "-0.", "0.000"}) {
+        SCOPED_TRACE(zero);
+        Rig rig;
+        auto& st = rig.calc.state();
+        st.DecibelValue = 6;
+        st.OperandCount = 1;
+        st.LastOperation = TaggedValue::text("Px");
+        rig.view.text = zero;
+        rig.press(Key::Decibel);
+        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
+        EXPECT_EQ(rig.view.text, zero);
+        EXPECT_EQ(st.DecibelValue, 6.0f);
+        EXPECT_TRUE(st.EntryState.equalsText("Ops", '.'));
+        EXPECT_TRUE(st.LastOperation.equalsText("Decibel", '.'));
+        EXPECT_TRUE(st.FractionEntry);
+        EXPECT_EQ(st.OperandCount, 2);
+    }
+}
+
+TEST(DecibelKey, ZeroTypedAsMinusPointIsWarned) {
+    Rig rig;
+    EXPECT_EQ(rig.run("- . dB"), (std::vector<std::string>{"-0.", "-0.", "-0."}));
+    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
+}
+
+}  // namespace
