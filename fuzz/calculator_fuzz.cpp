@@ -25,6 +25,13 @@ namespace {
 
 constexpr std::size_t MaxPresses = 4096;
 
+// The figure a run reports when it ends: how many presses were checked.
+struct Tally {
+    unsigned long long inputs = 0;
+    unsigned long long presses = 0;
+    ~Tally() { std::fprintf(stderr, "calculator_fuzz: %llu presses checked in %llu inputs\n", presses, inputs); }
+} tally;
+
 Observed observe(const Rig& rig) { return {rig.calc.state(), rig.view.text, rig.view.checked}; }
 
 [[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> presses,
@@ -59,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s.FractionEntry = true;
     }
 
+    ++tally.inputs;
     for (std::size_t i = 0; i < presses.size(); ++i) {
+        ++tally.presses;
         const Key key = static_cast<Key>(presses[i] % KeyCount);
         const Observed before = observe(rig);
         const std::size_t shown = rig.view.warnings.size();
