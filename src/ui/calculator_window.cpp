@@ -163,12 +163,16 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     default: break;
     }
 
+    // A key of the table has done its work once it pressed its button: with
+    // Num Lock off the keypad digits arrive as arrows, which "=" would take
+    // as a move of the focus.
+    const bool inTable = mappedKey(event).has_value();
     Form_KeyDown(event);
-    // The key then goes on to the control that has the focus now, which is
-    // "=", not the one it was sent to. The event is consumed here and handed
+    // Any other key then goes on to the control that has the focus now, which
+    // is "=", not the one it was sent to. The event is consumed here and handed
     // over once, so a control that ignores it does not send it back up to the
     // window's key preview a second time.
-    if (QWidget* now = focusWidget()) {
+    if (QWidget* now = focusWidget(); now && !inTable) {
         forwarding_ = true;
         QCoreApplication::sendEvent(now, &event);
         forwarding_ = false;
