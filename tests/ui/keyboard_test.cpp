@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+// The keyboard through the real window on the offscreen platform: key events
+// go to the focused control as Qt delivers them, and the test sees which
+// button clicked, where the focus went and what the readout shows. The
+// offscreen platform has no scan codes, so this is the key-code path of the
+// table; tests/e2e/keyboard_e2e_test.cpp sends real keys through an X server.
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/calculator_window.h"
+
+namespace {
+
+struct Press {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+using Presses = QList<Press>;
+
+constexpr auto none = Qt::NoModifier;
+constexpr auto keypad = Qt::KeypadModifier;
+constexpr auto shift = Qt::ShiftModifier;
+
+Press kp(int digit) { return {Qt::Key_0 + digit, keypad, QString::number(digit)}; }
+
+// What Num Lock off makes of keypad 0..9.
+constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown,
+                                    Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
+                                    Qt::Key_Up,     Qt::Key_PageUp};
+Press kpOff(int digit) { return {numLockOff[digit], keypad, {}}; }
+
+const Press kpPoint{Qt::Key_Period, keypad, "."};
+const Press kpComma{Qt::Key_Comma, keypad, ","};
+const Press kpPointOff{Qt::Key_Delete, keypad, {}};
+const Press kpPlus{Qt::Key_Plus, keypad, "+"};
+const Press kpMinus{Qt::Key_Minus, keypad, "-"};
+const Press kpTimes{Qt::Key_Asterisk, keypad, "*"};
+const Press kpDivide{Qt::Key_Slash, keypad, "/"};
+const Press kpEnter{Qt::Key_Enter, keypad, "\r"};
+const Press enter{Qt::Key_Return, none, "\r"};
+const Press del{Qt::Key_Delete, none, {}};
+const Press escape{Qt::Key_Escape, none, "\x1b"};
+
+Press latin(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(QChar(capital)).toLower()}; }
+Press shifted(char capital) { return {Qt::Key_A + (capital - 'A'), shift, QString(QChar(capital))}; }
+Press capsLocked(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(QChar(capital))}; }
+Press russian(char16_t capital) { return {capital, none, QString(QChar(capital)).toLower()}; }
+
+// The nine letters and the Russian letter on the same key.
+struct Letter {
+    char latin;
+    char16_t russian;
+    const char* control;
+};
+constexpr Letter letters[] = {
+    {'F', u'А', "Fx"}, {'C', u'С', "Cx"}, {'L', u'Д', "Lx"}, {'Z', u'Я', "Zx"},      {'I', u'Ш', "Ix"},
+    {'P', u'З', "Px"}, {'U', u'Г', "Ux"}, {'R', u'К', "Rx"}, {'D', u'В', "Decibel"},
+};
+
+// A warning box as the user saw it, closed with Enter.
+struct SeenBox {
+    QString title, text;
+    QString focusBehind;  // the window's focused control while the box was up
+    QString readout;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Press)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorWindow> window;
+    QList<SeenBox> boxes;
+    QTimer boxCloser;
+    QStringList clicked;
+
+    QString readout() const { return window->readoutLabel()->text(); }
+    QString focusName() const {
+        const QWidget* f = window->focusWidget();
+        return f ? f->objectName() : QStringLiteral("<none>");
+    }
+
+    void open(char separator) {
+        window = std::make_unique<CalculatorWindow>(separator);
+        for (auto* b : window->findChildren<QPushButton*>())
+            connect(b, &QPushButton::clicked, this, [this, b] { clicked << b->objectName(); });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A key press and its release, to whatever has the focus, the way the
+    // platform delivers them.
+    void send(const Press& p) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the focus");
+        QKeyEvent down(QEvent::KeyPress, p.key, p.modifiers, 0, 0, 0, p.text);
+        QApplication::sendEvent(target, &down);
+        // Right after a box has closed the window may not be active again yet.
+        QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget();
+        QKeyEvent up(QEvent::KeyRelease, p.key, p.modifiers, 0, 0, 0, p.text);
+        QApplication::sendEvent(now, &up);
+    }
+    void sendAll(const Presses& presses) {
+        for (const auto& p : presses) send(p);
+    }
+
+    // Runs inside a box's own event loop: notes what it shows and closes it
+    // with Enter, as the user would.
+    void closeOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back({box->windowTitle(), box->text(), focusName(), readout()});
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() { connect(&boxCloser, &QTimer::timeout, this, &KeyboardTest::closeOpenBox); }
+
+    void init() {
+        boxes.clear();
+        clicked.clear();
+        boxCloser.start(10);
+        open('.');
+    }
+
+    void cleanup() {
+        boxCloser.stop();
+        window.reset();
+        for (const auto& b : boxes) qWarning("unexpected box: %s", qPrintable(b.text));
+        QVERIFY2(boxes.isEmpty(), "a message box came up that the test did not expect");
+    }
+
+    void eachKey_data() {
+        QTest::addColumn<Press>("press");
+        QTest::addColumn<QString>("control");  // the button it presses, empty for none
+
+        for (int d = 0; d < 10; ++d) {
+            const QString number = "Number" + QString::number(d);
+            QTest::addRow("keypad %d", d) << kp(d) << number;
+            QTest::addRow("keypad %d, Num Lock off", d) << kpOff(d) << number;
+            QTest::addRow("main-row %d", d) << Press{Qt::Key_0 + d, none, QString::number(d)} << "";
+        }
+        QTest::newRow("keypad decimal") << kpPoint << "Decmal";
+        QTest::newRow("keypad decimal, comma layout") << kpComma << "Decmal";
+        QTest::newRow("keypad decimal, Num Lock off") << kpPointOff << "Decmal";
+        QTest::newRow("keypad *") << kpTimes << "Operator2";
+        QTest::newRow("keypad /") << kpDivide << "Operator0";
+        QTest::newRow("keypad +") << kpPlus << "Operator1";
+        QTest::newRow("keypad -") << kpMinus << "Operator3";
+        QTest::newRow("Delete") << del << "Cancel";
+        QTest::newRow("Shift+Delete") << Press{Qt::Key_Delete, shift, {}} << "Cancel";
+        for (const auto& l : letters) {
+            QTest::addRow("%c", l.latin) << latin(l.latin) << l.control;
+            QTest::addRow("Shift+%c", l.latin) << shifted(l.latin) << l.control;
+            QTest::addRow("Caps Lock %c", l.latin) << capsLocked(l.latin) << l.control;
+            QTest::addRow("Russian %c", l.latin) << russian(l.russian) << l.control;
+        }
+        QTest::newRow("main-row *") << Press{Qt::Key_Asterisk, shift, "*"} << "";
+        QTest::newRow("main-row -") << Press{Qt::Key_Minus, none, "-"} << "";
+        QTest::newRow("main-row .") << Press{Qt::Key_Period, none, "."} << "";
+        QTest::newRow("Home") << Press{Qt::Key_Home, none, {}} << "";
+        QTest::newRow("B") << latin('B') << "";
+        QTest::newRow("Russian Ы") << russian(u'Ы') << "";
+    }
+
+    // Each key presses its one button, or none, and leaves the focus on "=",
+    // wherever it was before.
+    void eachKey() {
+        QFETCH(Press, press);
+        QFETCH(QString, control);
+
+        // A number on the readout, so that D computes instead of warning.
+        window->button(Key::Digit2)->click();
+        clicked.clear();
+        window->button(Key::Range)->setFocus();
+        send(press);
+        QCOMPARE(clicked, control.isEmpty() ? QStringList{} : QStringList{control});
+        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+    }
+
+    void sequences_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QString>("readout");
+
+        QTest::newRow("keypad 7 5 + 3 Enter") << '.' << Presses{kp(7), kp(5), kpPlus, kp(3), kpEnter} << "78";
+        QTest::newRow("Num Lock off: 7 5 + 3 Return")
+            << '.' << Presses{kpOff(7), kpOff(5), kpPlus, kpOff(3), enter} << "78";
+        QTest::newRow("Num Lock off: 1 . 5 X 2 Enter")
+            << '.' << Presses{kpOff(1), kpPointOff, kpOff(5), kpTimes, kpOff(2), kpEnter} << "3";
+        QTest::newRow("comma layout keypad, point readout") << '.' << Presses{kp(1), kpComma, kp(5)} << "1.5";
+        QTest::newRow("point keypad, comma readout") << ',' << Presses{kp(1), kpPoint, kp(5)} << "1,5";
+        QTest::newRow("comma keypad, comma readout: 1 , 5 / 4 Enter")
+            << ',' << Presses{kp(1), kpComma, kp(5), kpDivide, kp(4), kpEnter} << "0,375";
+        QTest::newRow("keypad - before a number") << '.' << Presses{kpMinus, kp(5), kpMinus, kp(2), kpEnter} << "-7";
+        QTest::newRow("Delete clears") << '.' << Presses{kp(1), kp(2), kpPlus, kp(3), del} << "0.";
+        QTest::newRow("keypad decimal with Num Lock off is not Delete")
+            << '.' << Presses{kp(1), kp(2), kpPointOff, kp(5)} << "12.5";
+        QTest::newRow("main-row digits type nothing") << '.' << Presses{kp(1), {Qt::Key_2, none, "2"}, kp(3)} << "13.";
+        QTest::newRow("Escape clears the entry only")
+            << '.' << Presses{kp(8), kpPlus, kp(9), escape, kp(1), kpEnter} << "9";
+        QTest::newRow("Russian: 12 U 3 I R")
+            << '.' << Presses{kp(1), kp(2), russian(u'Г'), kp(3), russian(u'Ш'), russian(u'К')} << "4";
+        QTest::newRow("mixed: 12 Shift+U 3 Caps I R")
+            << '.' << Presses{kp(1), kp(2), shifted('U'), kp(3), capsLocked('I'), latin('R')} << "4";
+        QTest::newRow("dB of 10 with Russian D") << '.' << Presses{kp(1), kp(0), russian(u'В')} << "20";
+    }
+
+    void sequences() {
+        QFETCH(char, separator);
+        QFETCH(Presses, presses);
+        QFETCH(QString, readout);
+        if (separator != '.') open(separator);
+        sendAll(presses);
+        QCOMPARE(this->readout(), readout);
+        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+    }
+
+    void boxFromTheKeyboard_data() {
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focusBehind");
+        QTest::addColumn<QString>("readoutAfter");
+
+        const QString byZero = QString::fromUtf8("На ноль не делится");
+        const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
+        QTest::newRow("7 / 0 Enter") << Presses{kp(7), kpDivide, kp(0), kpEnter} << byZero << "Operator4" << "7.";
+        QTest::newRow("7 / 0 +") << Presses{kp(7), kpDivide, kp(0), kpPlus} << byZero << "Operator1" << "7.";
+        QTest::newRow("D at 0") << Presses{latin('D')} << badArgument << "Decibel" << "0.";
+        QTest::newRow("Russian D at 0") << Presses{russian(u'В')} << badArgument << "Decibel" << "0.";
+    }
+
+    // The box comes up inside the key press that causes it, with the pressed
+    // button still focused behind it; once it is closed the focus is on "=".
+    void boxFromTheKeyboard() {
+        QFETCH(Presses, presses);
+        QFETCH(QString, text);
+        QFETCH(QString, focusBehind);
+        QFETCH(QString, readoutAfter);
+
+        sendAll(presses.first(presses.size() - 1));
+        QVERIFY(boxes.isEmpty());
+        send(presses.last());
+        QCOMPARE(boxes.size(), 1);
+        const SeenBox box = boxes.takeFirst();
+        QCOMPARE(box.title, QString::fromUtf8("Ошибка"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.focusBehind, focusBehind);
+        // The offscreen platform does not give the window back its activation
+        // when the box goes; the focus it will give is the one that counts here.
+        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+        QCOMPARE(readout(), readoutAfter);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

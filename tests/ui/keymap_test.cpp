@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The key table as a function of the key event alone: rows are key events as
+// the platforms deliver them (key code, modifiers, native scan code, text)
+// and the control each one must press, named as the window names it.
+#include <QKeyEvent>
+#include <QTest>
+
+#include "ui/control_table.h"
+#include "ui/keymap.h"
+
+Q_DECLARE_METATYPE(ScanCodes)
+
+namespace {
+
+QString controlName(std::optional<Key> key) {
+    if (!key) return {};
+    for (const auto& c : ControlTable)
+        if (c.key == *key) return QString::fromLatin1(c.name);
+    return QStringLiteral("?");
+}
+
+// XKB keycodes of a PC keyboard (evdev code + 8), independent of layout.
+namespace xkb {
+constexpr quint32 kp[10] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
+constexpr quint32 kpDecimal = 91, kpMultiply = 63, kpDivide = 106, kpAdd = 86, kpSubtract = 82,
+                  kpEnter = 104;
+constexpr quint32 del = 119, escape = 9, space = 65, left = 113, home = 110, returnKey = 36;
+constexpr quint32 row1 = 10;  // main-row "1"; "0" is row1 + 9
+constexpr quint32 q = 24, w = 25, y = 29, a = 38, z = 52, mainStar = 17, mainMinus = 20, mainPeriod = 60,
+                  mainSlash = 61;
+}  // namespace xkb
+
+// The keys that Num Lock off makes of keypad 0..9.
+constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown,
+                                    Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
+                                    Qt::Key_Up,     Qt::Key_PageUp};
+
+struct LetterKey {
+    char latin;
+    char16_t cyrillicCapital, cyrillicSmall;  // what the Russian layout types on that key
+    quint32 xkb;
+    const char* control;
+};
+
+constexpr LetterKey letterKeys[] = {
+    {'F', u'А', u'а', 41, "Fx"}, {'C', u'С', u'с', 54, "Cx"}, {'L', u'Д', u'д', 46, "Lx"},
+    {'Z', u'Я', u'я', 52, "Zx"}, {'I', u'Ш', u'ш', 31, "Ix"}, {'P', u'З', u'з', 33, "Px"},
+    {'U', u'Г', u'г', 30, "Ux"}, {'R', u'К', u'к', 27, "Rx"}, {'D', u'В', u'в', 40, "Decibel"},
+};
+
+constexpr auto none = Qt::NoModifier;
+constexpr auto keypad = Qt::KeypadModifier;
+constexpr auto shift = Qt::ShiftModifier;
+
+}  // namespace
+
+class KeymapTest : public QObject {
+    Q_OBJECT
+
+    void row(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, const QString& text,
+             ScanCodes codes, const char* control) {
+        QTest::newRow(qPrintable(name)) << key << mods << scan << text << codes << QString::fromLatin1(control);
+    }
+
+    // Every row twice: as xcb or Wayland deliver it, and as a synthesized
+    // event or a platform with other scan codes does, with the key code alone.
+    void both(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, const QString& text,
+              const char* control) {
+        row(name + " (xkb)", key, mods, scan, text, ScanCodes::Xkb, control);
+        row(name + " (key code)", key, mods, 0, text, ScanCodes::Foreign, control);
+    }
+
+private slots:
+    void pressesByPhysicalKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ScanCodes>("codes");
+        QTest::addColumn<QString>("control");
+
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const QByteArray number = "Number" + digit.toLatin1();
+            both("keypad " + digit, Qt::Key_0 + d, keypad, xkb::kp[d], digit, number.constData());
+            both("keypad " + digit + ", Num Lock off", numLockOff[d], keypad, xkb::kp[d], {}, number.constData());
+            both("keypad " + digit + ", Num Lock on, Shift", numLockOff[d], keypad | shift, xkb::kp[d], {},
+                 number.constData());
+        }
+        both("keypad decimal", Qt::Key_Period, keypad, xkb::kpDecimal, ".", "Decmal");
+        both("keypad decimal, comma layout", Qt::Key_Comma, keypad, xkb::kpDecimal, ",", "Decmal");
+        both("keypad decimal, Num Lock off", Qt::Key_Delete, keypad, xkb::kpDecimal, {}, "Decmal");
+        both("keypad *", Qt::Key_Asterisk, keypad, xkb::kpMultiply, "*", "Operator2");
+        both("keypad /", Qt::Key_Slash, keypad, xkb::kpDivide, "/", "Operator0");
+        both("keypad +", Qt::Key_Plus, keypad, xkb::kpAdd, "+", "Operator1");
+        both("keypad -", Qt::Key_Minus, keypad, xkb::kpSubtract, "-", "Operator3");
+        both("Delete", Qt::Key_Delete, none, xkb::del, {}, "Cancel");
+        both("Shift+Delete", Qt::Key_Delete, shift, xkb::del, {}, "Cancel");
+        both("Escape", Qt::Key_Escape, none, xkb::escape, "\x1b", "CancelEntry");
+
+        for (const auto& l : letterKeys) {
+            const QString latin = QChar::fromLatin1(l.latin);
+            const QString small = latin.toLower();
+            const int qtLatin = Qt::Key_A + (l.latin - 'A');
+            both(latin, qtLatin, none, l.xkb, small, l.control);
+            both("Shift+" + latin, qtLatin, shift, l.xkb, latin, l.control);
+            both("Caps Lock " + latin, qtLatin, none, l.xkb, latin, l.control);
+            both("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.xkb, {}, l.control);
+            both("Russian " + latin, l.cyrillicCapital, none, l.xkb, QString(QChar(l.cyrillicSmall)), l.control);
+            both("Russian Shift+" + latin, l.cyrillicCapital, shift, l.xkb, QString(QChar(l.cyrillicCapital)),
+                 l.control);
+            // A sender that gives the key code of the small letter.
+            row("small key code " + latin, l.latin - 'A' + 'a', none, 0, small, ScanCodes::Foreign, l.control);
+            row("small key code Russian " + latin, l.cyrillicSmall, none, 0, {}, ScanCodes::Foreign, l.control);
+        }
+
+        // Latin layouts that move letters: the letter printed on the key counts.
+        both("German Z (on the Y place)", Qt::Key_Z, none, xkb::y, "z", "Zx");
+        both("German Y (on the Z place)", Qt::Key_Y, none, xkb::z, "y", "");
+        both("French Z (on the W place)", Qt::Key_Z, none, xkb::w, "z", "Zx");
+        both("French A (on the Q place)", Qt::Key_A, none, xkb::q, "a", "");
+        both("French W (on the Z place)", Qt::Key_W, none, xkb::z, "w", "");
+
+        // Keys outside the table, whatever the layout or modifier.
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const quint32 scan = d == 0 ? xkb::row1 + 9 : xkb::row1 + d - 1;
+            both("main-row " + digit, Qt::Key_0 + d, none, scan, digit, "");
+        }
+        both("main-row Shift+8 (*)", Qt::Key_Asterisk, shift, xkb::mainStar, "*", "");
+        both("main-row -", Qt::Key_Minus, none, xkb::mainMinus, "-", "");
+        both("main-row .", Qt::Key_Period, none, xkb::mainPeriod, ".", "");
+        both("main-row /", Qt::Key_Slash, none, xkb::mainSlash, "/", "");
+        both("Russian main-row . (on the / place)", Qt::Key_Period, none, xkb::mainSlash, ".", "");
+        both("Russian main-row , (Shift on the / place)", Qt::Key_Comma, shift, xkb::mainSlash, ",", "");
+        both("Space", Qt::Key_Space, none, xkb::space, " ", "");
+        both("arrow left", Qt::Key_Left, none, xkb::left, {}, "");
+        both("Home", Qt::Key_Home, none, xkb::home, {}, "");
+        both("Return", Qt::Key_Return, none, xkb::returnKey, "\r", "");
+        both("keypad Enter", Qt::Key_Enter, keypad, xkb::kpEnter, "\r", "");
+        both("A", Qt::Key_A, none, xkb::a, "a", "");
+        both("Russian Ф (on the A key)", u'Ф', none, xkb::a, "ф", "");
+        both("Shift alone", Qt::Key_Shift, shift, 50, {}, "");
+
+        // Scan codes that are not XKB keycodes are not read as such: Windows
+        // gives keypad 7 the scan code 0x47 and the F key 0x21, which are F5
+        // and P in XKB.
+        row("keypad 7, foreign scan code", Qt::Key_7, keypad, 0x47, "7", ScanCodes::Foreign, "Number7");
+        row("Russian F, foreign scan code", u'А', none, 0x21, "а", ScanCodes::Foreign, "Fx");
+    }
+
+    void pressesByPhysicalKey() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(quint32, scanCode);
+        QFETCH(QString, text);
+        QFETCH(ScanCodes, codes);
+        QFETCH(QString, control);
+
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+        QCOMPARE(controlName(mappedKey(event, codes)), control);
+    }
+};
+
+QTEST_GUILESS_MAIN(KeymapTest)
+#include "keymap_test.moc"
