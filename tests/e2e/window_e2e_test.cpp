@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// The built program on a real X server with a window manager: where its
+// framed window lands, what the frame offers, what it looks like, and how it
+// ends. Run under with-x; the screenshots go to the build tree for people to
+// look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+#include <cmath>
+#include <utility>
+
+#include "ui/control_table.h"
+#include "xdriver.h"
+
+using namespace xdriver;
+
+namespace {
+
+const std::string Title = "Вычислитель";
+
+struct Framed {
+    Rect client;
+    Extents frame;
+    Rect outer() const {
+        return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+                client.height + frame.top + frame.bottom};
+    }
+};
+
+// The program with its window shown and framed.
+class ProgramWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = std::make_unique<Program>(std::vector<std::string>{VYCH_PROGRAM});
+        auto found = x.findWindow(Title, 20s);
+        ASSERT_TRUE(found) << "no window titled " << Title;
+        window = *found;
+        auto extents = x.frameExtents(window);
+        ASSERT_TRUE(extents) << "the window manager set no frame extents";
+        framed = {x.clientGeometry(window), *extents};
+    }
+
+    // The centre of a key, in client coordinates.
+    static std::pair<int, int> centreOf(Key key) {
+        for (const auto& c : ControlTable)
+            if (c.key == key)
+                return {(c.place.left + c.place.width / 2) / TwipsPerPixel,
+                        (c.place.top + c.place.height / 2) / TwipsPerPixel};
+        throw std::logic_error("key not in the table");
+    }
+
+    // Clicks a key and waits until the window shows something new.
+    bool clickAndWaitForChange(Key key) {
+        const QImage before = x.grab(window);
+        const auto [cx, cy] = centreOf(key);
+        x.clickIn(window, cx, cy);
+        return waitFor([&] { return x.grab(window) != before; }, 5s);
+    }
+
+    void save(const QImage& image, const char* name) {
+        ASSERT_TRUE(image.save(QString::fromUtf8(VYCH_SCREENSHOT_DIR "/") + QString::fromLatin1(name)));
+    }
+
+    XDisplay x;
+    std::unique_ptr<Program> program;
+    Window window = 0;
+    Framed framed;
+};
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i) colours.insert(image.pixel(i, y));
+    return int(colours.size());
+}
+
+}  // namespace
+
+TEST_F(ProgramWindow, ClientAreaIs337By197) {
+    EXPECT_EQ(framed.client.width, 337);
+    EXPECT_EQ(framed.client.height, 197);
+}
+
+TEST_F(ProgramWindow, IsCentredOnTheScreenFrameIncluded) {
+    const Rect screen = x.screen();
+    const Rect outer = framed.outer();
+    ASSERT_GT(framed.frame.top, 0) << "the window manager put no title bar on the window";
+    EXPECT_NEAR(outer.x, (screen.width - outer.width) / 2.0, 1.0);
+    EXPECT_NEAR(outer.y, (screen.height - outer.height) / 2.0, 1.0);
+    // Equal margins, whatever the rounding: within a pixel of each other.
+    EXPECT_LE(std::abs(outer.x - (screen.right() - outer.right())), 1);
+    EXPECT_LE(std::abs(outer.y - (screen.bottom() - outer.bottom())), 1);
+}
+
+TEST_F(ProgramWindow, OffersNoMaximising) {
+    const auto actions = x.atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+    ASSERT_FALSE(actions.empty());
+    for (const auto& a : actions) EXPECT_EQ(a.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << a;
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE"), actions.end());
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_CLOSE"), actions.end());
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_RESIZE"), actions.end());
+
+    // Motif hints: flags, functions, decorations; neither maximising.
+    const auto motif = x.longs(window, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    constexpr unsigned long functionMaximize = 0x10, decorationMaximize = 0x40;
+    EXPECT_EQ(motif[1] & functionMaximize, 0u);
+    EXPECT_EQ(motif[2] & decorationMaximize, 0u);
+}
+
+// A task bar's request to maximise is refused. The manager handles requests
+// in order, so once the later "above" request shows, the first was handled.
+TEST_F(ProgramWindow, RefusesToBeMaximised) {
+    x.requestState(window, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT");
+    x.requestState(window, "_NET_WM_STATE_ABOVE");
+    auto has = [&](const char* state) {
+        const auto states = x.atomNames(window, "_NET_WM_STATE");
+        return std::find(states.begin(), states.end(), state) != states.end();
+    };
+    ASSERT_TRUE(waitFor([&] { return has("_NET_WM_STATE_ABOVE"); }, 5s));
+    EXPECT_FALSE(has("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    EXPECT_FALSE(has("_NET_WM_STATE_MAXIMIZED_VERT"));
+    const Rect client = x.clientGeometry(window);
+    EXPECT_EQ(client.width, 337);
+    EXPECT_EQ(client.height, 197);
+}
+
+TEST_F(ProgramWindow, ShowsItsControlsAndTheRangeBoxSwitches) {
+    // Mapped is not yet painted: wait for the picture. Not blank means
+    // background, keys, readout, text and edges.
+    QImage shot;
+    EXPECT_TRUE(waitFor([&] { return distinctColours(shot = x.grab(window)) >= 8; }, 5s))
+        << "the window stayed blank: " << distinctColours(shot) << " colours";
+    ASSERT_EQ(shot.size(), QSize(337, 197));
+    save(shot, "window.png");
+    save(x.grabScreen(framed.outer()), "window-framed.png");
+
+    EXPECT_TRUE(clickAndWaitForChange(Key::Range)) << "a click on the range box changed nothing";
+    save(x.grab(window), "window-range-checked.png");
+}
+
+TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
+    const Rect readout{framed.client.x + Readout.place.left / TwipsPerPixel,
+                       framed.client.y + Readout.place.top / TwipsPerPixel, Readout.place.width / TwipsPerPixel,
+                       Readout.place.height / TwipsPerPixel};
+    // Clicks on a window that has not painted yet may come before it can take them.
+    ASSERT_TRUE(waitFor([&] { return distinctColours(x.grab(window)) >= 8; }, 5s));
+    const QImage start = x.grabScreen(readout);
+    ASSERT_FALSE(start.isNull());
+    for (Key key : {Key::Digit7, Key::Digit5, Key::Add, Key::Digit3, Key::Equals}) {
+        const auto [cx, cy] = centreOf(key);
+        x.clickIn(window, cx, cy);
+    }
+    // The exact readouts are checked in process, on the same X server
+    // (window_x11_tests); here the clicks must change the readout, and the
+    // picture is kept for people to look at once it has settled.
+    ASSERT_TRUE(waitFor([&] { return x.grabScreen(readout) != start; }, 5s)) << "the readout never changed";
+    QImage last = x.grabScreen(readout);
+    waitFor(
+        [&] {
+            QImage now = x.grabScreen(readout);
+            return std::exchange(last, now) == now;
+        },
+        2s, 100ms);
+    save(x.grab(window), "window-after-75-plus-3.png");
+}
+
+TEST_F(ProgramWindow, ClosingEndsTheProgramWithStatusZero) {
+    x.closeWindow(window);
+    const auto status = program->waitExit(10s);
+    ASSERT_TRUE(status) << "the program still runs after its window was closed";
+    EXPECT_EQ(*status, 0);
+}
+
+// Run on a screen smaller than the window (with-x --screen 300x150x24).
+TEST(SmallScreen, WindowOverhangsBothEdgesEqually) {
+    XDisplay x;
+    const Rect screen = x.screen();
+    Program program({VYCH_PROGRAM});
+    auto window = x.findWindow(Title, 20s);
+    ASSERT_TRUE(window);
+    auto extents = x.frameExtents(*window);
+    ASSERT_TRUE(extents);
+    const Rect outer = Framed{x.clientGeometry(*window), *extents}.outer();
+    ASSERT_GT(outer.width, screen.width) << "this case needs a screen narrower than the window";
+    ASSERT_GT(outer.height, screen.height) << "this case needs a screen lower than the window";
+
+    EXPECT_LT(outer.x, 0);
+    EXPECT_LT(outer.y, 0);
+    const int overLeft = -outer.x, overRight = outer.right() - screen.right();
+    const int overTop = -outer.y, overBottom = outer.bottom() - screen.bottom();
+    EXPECT_LE(std::abs(overLeft - overRight), 1) << overLeft << " vs " << overRight;
+    EXPECT_LE(std::abs(overTop - overBottom), 1) << overTop << " vs " << overBottom;
+}
