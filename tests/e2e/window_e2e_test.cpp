@@ -193,3 +193,19 @@ TEST(SmallScreen, WindowOverhangsBothEdgesEqually) {
     EXPECT_LE(std::abs(overLeft - overRight), 1) << overLeft << " vs " << overRight;
     EXPECT_LE(std::abs(overTop - overBottom), 1) << overTop << " vs " << overBottom;
 }
+
+// Run with no window manager (with-x --no-wm): no frame, so the client area
+// itself is centred, and the start does not wait for a manager's answer.
+TEST(NoWindowManager, ClientAreaIsCentred) {
+    XDisplay x;
+    const Rect screen = x.screen();
+    Program program({VYCH_PROGRAM});
+    auto window = x.findWindow(Title, 20s);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(x.frameExtents(*window, 0ms)) << "a window manager is running";
+    const Rect client = x.clientGeometry(*window);
+    EXPECT_EQ(client.width, 337);
+    EXPECT_EQ(client.height, 197);
+    EXPECT_NEAR(client.x, (screen.width - client.width) / 2.0, 1.0);
+    EXPECT_NEAR(client.y, (screen.height - client.height) / 2.0, 1.0);
+}

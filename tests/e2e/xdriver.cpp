@@ -123,9 +123,11 @@ std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono
         if (found) return;
         Property name = readProperty(display_, w, netName, utf8);
         if (name.data && std::string(reinterpret_cast<char*>(name.data.get()), name.count) == title) {
+            // Without a window manager nobody sets WM_STATE; with one, the
+            // window counts once it is in the normal state.
             Property state = readProperty(display_, w, wmState, wmState);
             XWindowAttributes attributes{};
-            const bool normal = state.format == 32 && state.count >= 1 &&
+            const bool normal = state.format != 32 || state.count == 0 ||
                                 reinterpret_cast<long*>(state.data.get())[0] == NormalState;
             if (normal && XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable) {
                 found = w;

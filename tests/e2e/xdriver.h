@@ -76,8 +76,8 @@ public:
     // The whole screen, in pixels.
     Rect screen() const;
 
-    // The managed top-level window whose _NET_WM_NAME is `title`, once the
-    // window manager shows it (WM_STATE normal and viewable).
+    // The top-level window whose _NET_WM_NAME is `title`, once it is shown:
+    // viewable and, where a window manager runs, in its normal state.
     std::optional<Window> findWindow(const std::string& title, std::chrono::milliseconds timeout);
 
     // The client area (inside the frame) in root coordinates.
