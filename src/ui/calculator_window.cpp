@@ -29,9 +29,14 @@ QRect toPixels(const Twips& t) {
 
 QFont fontOf(const FontSpec& spec) {
     QFont font = QApplication::font();
+    // One family each, never a list: for a font with a second family Qt
+    // builds the whole fontconfig fallback list (FcFontSort) as soon as it
+    // loads the font, which cost about a millisecond of start-up over the
+    // window's faces. Where a family is missing, fontconfig's own substitution
+    // finds its stand-in (Liberation Sans and Arial are aliases there).
     switch (spec.face) {
-    case Face::Arial: font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}); break;
-    case Face::ComicSans: font.setFamilies({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")}); break;
+    case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
+    case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
     case Face::System: break;
     }
     font.setPixelSize(spec.pixelSize);
