@@ -69,13 +69,15 @@ std::optional<QMargins> requestFrameExtents(QWindow& window) {
     xcb_flush(c);
 
     // A manager that supports the request answers at once; the bound only
-    // keeps a stuck manager from holding up the start.
+    // keeps a stuck manager from holding up the start. The answer usually
+    // comes within a few tenths of a millisecond and the window waits for it
+    // before it can be shown, so the polls are short: each is one round trip.
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 500ms;
     do {
         const auto e = cardinals(c, w, extents, XCB_ATOM_CARDINAL);
         if (e.size() == 4) return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));  // left right top bottom
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(100us);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
