@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 #include "calculator_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(calculatorIcon());
+    // No application-wide icon: the window sets its own, and the warning
+    // boxes take it from the window, their parent; decoding it a second time
+    // here only delayed the first frame.
     CalculatorWindow window(decimalSeparator(QLocale::system()));
     window.show();
     // Closing the window ends the program: nothing is asked or saved.
