@@ -45,6 +45,9 @@ constexpr Row<quint32> xkbKeys[] = {
     {41, Key::F},         {54, Key::C},      {46, Key::L},        {52, Key::Z},
     {31, Key::I},         {33, Key::P},      {30, Key::U},        {27, Key::R},
     {40, Key::Decibel},
+    // The second keypad decimal key of some keyboards (the Brazilian keypad
+    // has both a comma and a point), which XKB calls the keypad point.
+    {129, Key::Point},
 };
 
 // Keypad keys by Qt's key code, with Num Lock on and off. Keypad 5 with Num

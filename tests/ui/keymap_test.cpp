@@ -22,7 +22,7 @@ QString controlName(std::optional<Key> key) {
 // XKB keycodes of a PC keyboard (evdev code + 8), independent of layout.
 namespace xkb {
 constexpr quint32 kp[10] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
-constexpr quint32 kpDecimal = 91, kpMultiply = 63, kpDivide = 106, kpAdd = 86, kpSubtract = 82,
+constexpr quint32 kpDecimal = 91, kpPoint = 129, kpMultiply = 63, kpDivide = 106, kpAdd = 86, kpSubtract = 82,
                   kpEnter = 104;
 constexpr quint32 del = 119, escape = 9, space = 65, left = 113, home = 110, returnKey = 36;
 constexpr quint32 row1 = 10;  // main-row "1"; "0" is row1 + 9
@@ -90,6 +90,7 @@ private slots:
         both("keypad decimal", Qt::Key_Period, keypad, xkb::kpDecimal, ".", "Decmal");
         both("keypad decimal, comma layout", Qt::Key_Comma, keypad, xkb::kpDecimal, ",", "Decmal");
         both("keypad decimal, Num Lock off", Qt::Key_Delete, keypad, xkb::kpDecimal, {}, "Decmal");
+        both("keypad point, the second decimal key", Qt::Key_Period, keypad, xkb::kpPoint, ".", "Decmal");
         both("keypad *", Qt::Key_Asterisk, keypad, xkb::kpMultiply, "*", "Operator2");
         both("keypad /", Qt::Key_Slash, keypad, xkb::kpDivide, "/", "Operator0");
         both("keypad +", Qt::Key_Plus, keypad, xkb::kpAdd, "+", "Operator1");
