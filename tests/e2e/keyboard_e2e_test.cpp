@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+// The keyboard as a user meets it: keys pressed by their place on a real X
+// server through XTest, with the layout, Num Lock and Caps Lock set on the
+// server, so every key comes through XKB and Qt's xcb platform with its real
+// key code, scan code and text. The window lives in this process so that the
+// readout and the focus are read from the widgets themselves.
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "keyboard_xkb.h"
+#include "ui/calculator_window.h"
+#include "xdriver.h"
+
+namespace {
+
+// How the user has set up the keyboard.
+struct Setup {
+    const char* layouts;
+    unsigned group;
+    bool numLock;
+    bool capsLock;
+};
+
+constexpr Setup latin{"us", 0, true, false};
+constexpr Setup latinNumLockOff{"us", 0, false, false};
+constexpr Setup latinCapsLock{"us", 0, true, true};
+constexpr Setup russian{"us,ru", 1, true, false};
+constexpr Setup russianNumLockOff{"us,ru", 1, false, false};
+constexpr Setup russianCapsLock{"us,ru", 1, true, true};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class KeyboardE2ETest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<xdriver::XDisplay> x;
+    std::unique_ptr<CalculatorWindow> window;
+
+    // What reached the windows: every release, and the text of the presses,
+    // which shows what the layout and the locks made of the keys.
+    int released = 0;
+    QString typed;
+
+    struct SeenBox {
+        QString title, text, focusBehind;
+    };
+    QList<SeenBox> boxes;
+    QTimer boxCloser;
+    bool enterSent = false;
+
+    QString readout() const { return window->readoutLabel()->text(); }
+    QWidget* equals() const { return window->button(Key::Equals); }
+
+    // Types a script of keysym names and waits until Qt has handled every key.
+    void type(const char* script) {
+        const int before = released;
+        const int sent = xkb::type(x->raw(), script);
+        QVERIFY2(sent > 0, script);
+        QTRY_COMPARE_WITH_TIMEOUT(released - before, sent, 5000);
+    }
+
+    // Inside the box's own loop: once the box has the keyboard, note what it
+    // shows and close it with a real Enter.
+    void closeOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow() || enterSent) return;
+        const QWidget* behind = window->focusWidget();
+        boxes.push_back({box->windowTitle(), box->text(), behind ? behind->objectName() : QString()});
+        enterSent = true;
+        x->tapKey(xkb::keycode(x->raw(), "RTRN"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Each key event comes to exactly one Qt window before any widget.
+        if (qobject_cast<QWindow*>(watched)) {
+            if (event->type() == QEvent::KeyRelease) ++released;
+            if (event->type() == QEvent::KeyPress) {
+                const QString text = static_cast<QKeyEvent*>(event)->text();
+                if (!text.isEmpty() && text.at(0).isPrint()) typed += text;
+            }
+        }
+        return false;
+    }
+
+    // One window for the whole run, as a user has it: a window made and
+    // destroyed for every case races the window manager for the focus. Each
+    // case sets the keyboard, clears the calculator with "C" and starts with
+    // the focus on "=".
+    void prepare(const Setup& setup) {
+        QVERIFY2(xkb::setKeyboard(x->raw(), setup.layouts, {setup.group, setup.numLock, setup.capsLock}),
+                 setup.layouts);
+        window->button(Key::Cancel)->click();
+        equals()->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 10000);
+        QCOMPARE(QApplication::focusWidget(), equals());
+        QCOMPARE(readout(), QStringLiteral("0."));
+        typed.clear();
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        qApp->installEventFilter(this);
+        connect(&boxCloser, &QTimer::timeout, this, &KeyboardE2ETest::closeOpenBox);
+        x = std::make_unique<xdriver::XDisplay>();
+        window = std::make_unique<CalculatorWindow>('.');
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanupTestCase() {
+        window.reset();
+        x.reset();
+    }
+
+    void init() {
+        boxes.clear();
+        enterSent = false;
+        boxCloser.start(10);
+    }
+
+    void cleanup() {
+        boxCloser.stop();
+        for (const auto& b : boxes) qWarning("unexpected box: %s", qPrintable(b.text));
+        QVERIFY2(boxes.isEmpty(), "a message box came up that the test did not expect");
+    }
+
+    // Keys by their XKB names, which name places on the keyboard: KP0..KP9,
+    // KPDL (keypad decimal), KPAD, KPSU, KPMU, KPDV, KPEN (keypad Enter),
+    // I129 (the keypad point, a second keypad decimal key on some keyboards),
+    // RTRN, DELE, ESC, AE02 (main-row 2) and the letter keys by their US
+    // places: AC04 F, AB03 C, AC09 L, AB01 Z, AD08 I, AD10 P, AD07 U, AD04 R,
+    // AC03 D.
+    void sequences_data() {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("typed");  // the text that the keys carried
+        QTest::addColumn<QString>("readout");
+
+        QTest::newRow("keypad 7 5 + 3 Enter") << latin << "KP7 KP5 KPAD KP3 KPEN" << "75+3" << "78";
+        QTest::newRow("keypad 7 5 + 3 Return") << latin << "KP7 KP5 KPAD KP3 RTRN" << "75+3" << "78";
+        QTest::newRow("Num Lock off: keypad 7 5 + 3 Enter")
+            << latinNumLockOff << "KP7 KP5 KPAD KP3 KPEN" << "+" << "78";
+        QTest::newRow("Num Lock off: every keypad digit, point and operator")
+            << latinNumLockOff << "KP1 KP2 KP3 KP4 KP5 KP6 KP7 KP8 KP9 KP0 KPDL KP2 KP5 KPMU KP4 KPDV KP2 KPSU KP1 KPEN"
+            << "*/-" << "2469135779.5";
+        QTest::newRow("Russian: 12 U 3 I R") << russian << "KP1 KP2 AD07 KP3 AD08 AD04" << "12г3шк" << "4";
+        QTest::newRow("Russian: 10 L 100 C F")
+            << russian << "KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04" << "10д100са" << "5.034";
+        QTest::newRow("Russian: 12 U 3 I P") << russian << "KP1 KP2 AD07 KP3 AD08 AD10" << "12г3шз" << "36";
+        QTest::newRow("Russian: the keypad comma presses the point")
+            << russian << "KP1 KPDL KP5 KPMU KP2 KPEN" << "1,5*2" << "3";
+        QTest::newRow("the second keypad decimal key") << latin << "KP1 I129 KP5" << "1.5" << "1.5";
+        QTest::newRow("Russian, Num Lock off: keypad 7 5 + 3 Enter")
+            << russianNumLockOff << "KP7 KP5 KPAD KP3 KPEN" << "+" << "78";
+        QTest::newRow("Caps Lock and Shift: 12 U 3 I R")
+            << latinCapsLock << "KP1 KP2 AD07 KP3 Shift+AD08 Shift+AD04" << "12U3ir" << "4";
+        QTest::newRow("Russian, Caps Lock and Shift: 12 U 3 I R")
+            << russianCapsLock << "KP1 KP2 Shift+AD07 KP3 AD08 AD04" << "12г3ШК" << "4";
+        QTest::newRow("Delete clears") << latin << "KP1 KP2 KPAD KP3 DELE" << "12+3" << "0.";
+        QTest::newRow("Num Lock off: the keypad point is not Delete")
+            << latinNumLockOff << "KP1 KP2 KPDL KP5" << "" << "12.5";
+        QTest::newRow("Num Lock off: Delete still clears") << latinNumLockOff << "KP1 KP2 DELE KP5" << "" << "5.";
+        QTest::newRow("Escape clears the entry") << latin << "KP8 KPAD KP9 ESC KP1 KPEN" << "8+91" << "9";
+        QTest::newRow("main-row digits press nothing") << latin << "KP1 AE02 KP3" << "123" << "13.";
+        QTest::newRow("Russian: main-row digits press nothing") << russian << "KP1 AE02 KP3" << "123" << "13.";
+        QTest::newRow("Russian: dB of 10") << russian << "KP1 KP0 AC03" << "10в" << "20";
+    }
+
+    // The readout after the keys, and the focus on "=" so that Enter goes on.
+    void sequences() {
+        QFETCH(Setup, setup);
+        QFETCH(QString, script);
+        QFETCH(QString, typed);
+        QFETCH(QString, readout);
+        prepare(setup);
+        if (QTest::currentTestFailed()) return;
+        type(qPrintable(script));
+        QCOMPARE(this->typed, typed);
+        QCOMPARE(this->readout(), readout);
+        QCOMPARE(QApplication::focusWidget(), equals());
+    }
+
+    void warningBoxes_data() {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focusBehind");
+        QTest::addColumn<QString>("readout");
+
+        const QString byZero = QString::fromUtf8("На ноль не делится");
+        const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
+        QTest::newRow("7 / 0 Enter") << latin << "KP7 KPDV KP0 KPEN" << byZero << "Operator4" << "7.";
+        QTest::newRow("Num Lock off: 7 / 0 +")
+            << latinNumLockOff << "KP7 KPDV KP0 KPAD" << byZero << "Operator1" << "7.";
+        QTest::newRow("Russian: D at 0") << russian << "AC03" << badArgument << "Decibel" << "0.";
+    }
+
+    // The box comes up inside the key press, with the pressed button focused
+    // behind it, and is closed with a real Enter; then the window is active
+    // again with the focus on "=".
+    void warningBoxes() {
+        QFETCH(Setup, setup);
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(QString, focusBehind);
+        QFETCH(QString, readout);
+        prepare(setup);
+        if (QTest::currentTestFailed()) return;
+        type(qPrintable(script));
+        QCOMPARE(boxes.size(), 1);
+        const SeenBox box = boxes.takeFirst();
+        QCOMPARE(box.title, QString::fromUtf8("Ошибка"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.focusBehind, focusBehind);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 5000);
+        QCOMPARE(QApplication::focusWidget(), equals());
+        QCOMPARE(this->readout(), readout);
+    }
+
+    // One look at the window after the keyboard has worked on it, kept
+    // beside the test for a person to see. The server has the new pixels
+    // once Qt has painted them, a little after the readout changed.
+    void screenshotAfterKeys() {
+        prepare(russian);
+        if (QTest::currentTestFailed()) return;
+        const QImage before = x->grab(window->winId());
+        QVERIFY(!before.isNull());
+        type("KP1 KP2 KPDL KP5 KPMU KP4 KPEN");
+        QCOMPARE(readout(), QStringLiteral("50"));
+        QImage after;
+        QTRY_VERIFY_WITH_TIMEOUT((after = x->grab(window->winId())) != before, 5000);
+        QVERIFY(after.save(QDir(QStringLiteral(VYCH_SCREENSHOT_DIR)).filePath("keyboard_after_keys.png")));
+    }
+};
+
+QTEST_MAIN(KeyboardE2ETest)
+#include "keyboard_e2e_test.moc"
