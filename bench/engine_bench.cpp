@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Presses per second through the calculator alone, on the fake window the
+// tests use: the cost of a press without Qt, for a mix of what users type.
+//
+//   engine_bench [--smoke] [Google Benchmark flags]
+//
+// --smoke runs each benchmark for a few iterations only, to show it still
+// runs and still produces what it should.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rig.h"
+
+namespace {
+
+// Chain arithmetic, a resonant circuit solved in both ranges, a resistive
+// one, dB of a power, corrections with CE; ends with C, so that every pass
+// starts from the same state. It raises no warning.
+const char* const MixedScript =
+    "12.5 + 3 = X 4 / 8 = - 2.25 = CE 7 "
+    "10 Lx 100 Cx Fx Zx K 1 Lx 2 Cx Fx K "
+    "220 Ux 100 Rx Ix Px dB 0.5 Ix Rx Ux "
+    "9 9 X 3 - 1 / 4 = dB C";
+
+std::vector<Key> flatten(const std::string& script) {
+    std::vector<Key> keys;
+    for (const auto& token : keyScript(script)) keys.insert(keys.end(), token.begin(), token.end());
+    return keys;
+}
+
+void Mixed(benchmark::State& state) {
+    const std::vector<Key> keys = flatten(MixedScript);
+    Rig rig;
+    for (auto _ : state) {
+        for (Key k : keys) rig.press(k);
+        benchmark::DoNotOptimize(rig.view.text);
+    }
+    // A pass that warns or does not end on the cleared readout took another
+    // path than the one meant to be measured.
+    if (!rig.view.warnings.empty()) state.SkipWithError("the mixed sequence raised a warning");
+    else if (rig.view.text != "0.") state.SkipWithError("the mixed sequence did not end on \"0.\"");
+    state.counters["presses"] =
+        benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool smoke = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) smoke = true;
+        else args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+
+    auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed);
+    if (smoke) mixed->Iterations(20);
+
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
