@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,7 +54,7 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
-    : QWidget(parent), calculator_(*this, separator) {
+    : QWidget(parent), calculator_(*this, separator), separator_(separator) {
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Вычислитель"));
     setWindowIcon(calculatorIcon());
@@ -87,8 +89,20 @@ void CalculatorWindow::buildControls() {
     readout_->setPalette(white);
     readout_->setAutoFillBackground(true);
     // A description, not a name: a name would stand in for the number when a
-    // screen reader reads the label.
+    // screen reader reads the label. With no name of its own the label tells
+    // the screen reader of every new text as a change of its name.
     readout_->setAccessibleDescription(fromUtf8(Readout.accessibleDescription));
+
+    // The number can be copied from the readout's context menu. The action has
+    // no shortcut on purpose: Ctrl+C is the capacitance key, since the key map
+    // ignores modifiers.
+    auto* copy = new QAction(QStringLiteral("Копировать"), readout_);
+    copy->setObjectName(QStringLiteral("CopyReadout"));
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(readoutForClipboard(readout_->text(), separator_));
+    });
+    readout_->addAction(copy);
+    readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& spec : ControlTable) {
@@ -96,7 +110,12 @@ void CalculatorWindow::buildControls() {
         b->setObjectName(QString::fromLatin1(spec.name));
         b->setGeometry(toPixels(spec.place));
         b->setFont(fontOf(spec.font));
-        b->setAccessibleName(fromUtf8(spec.accessibleName));
+        if (spec.key == Key::Point && separator_ == ',')
+            b->setAccessibleName(QStringLiteral("десятичная запятая"));
+        else if (isQuantity(spec.key))
+            b->setAccessibleName(quantitySpokenName(quantityOf(spec.key), b->text()));
+        else
+            b->setAccessibleName(fromUtf8(spec.accessibleName));
         b->setFocusPolicy(Qt::StrongFocus);
         // The range box is a toggle; its handler reads the new state, so it
         // runs after the toggle, which clicked() guarantees.
@@ -121,7 +140,11 @@ void CalculatorWindow::setReadout(const std::string& text) { readout_->setText(Q
 std::string CalculatorWindow::caption(Key key) const { return button(key)->text().toStdString(); }
 
 void CalculatorWindow::setQuantityCaption(Quantity quantity, const std::string& caption) {
-    button(quantityKey(quantity))->setText(QString::fromStdString(caption));
+    QPushButton* b = button(quantityKey(quantity));
+    const QString text = QString::fromStdString(caption);
+    b->setText(text);
+    // The unit changes with the range: the name says the one on the key now.
+    b->setAccessibleName(quantitySpokenName(quantity, text));
 }
 
 bool CalculatorWindow::rangeChecked() const { return button(Key::Range)->isChecked(); }
@@ -224,4 +247,30 @@ char decimalSeparator(const QLocale& locale) {
     return '.';
 }
 
-QIcon calculatorIcon() { return QIcon(QPixmap(calculator_icon_xpm)); }
+QIcon calculatorIcon() {
+    QIcon icon{QPixmap(calculator_icon_xpm)};
+    // The window manager is handed every size and picks the one it draws;
+    // at a scale factor of 2 the title bar's icon is the 64 px one.
+    for (int size : {48, 64}) {
+        const QString name = QStringLiteral(":/icons/%1x%1/" VYCH_APP_ID ".png").arg(size);
+        icon.addFile(name, QSize(size, size));
+    }
+    return icon;
+}
+
+QString readoutForClipboard(const QString& readout, char separator) {
+    if (readout.size() > 1 && readout.endsWith(QLatin1Char(separator))) return readout.chopped(1);
+    return readout;
+}
+
+QString quantitySpokenName(Quantity quantity, const QString& caption) {
+    QString quantityName;
+    for (const ControlSpec& spec : ControlTable)
+        if (spec.key == quantityKey(quantity)) quantityName = fromUtf8(spec.accessibleName);
+    const qsizetype open = caption.indexOf(QLatin1Char('(')), close = caption.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return quantityName;
+    const QString symbol = caption.mid(open + 1, close - open - 1);
+    for (const SpokenUnit& unit : SpokenUnits)
+        if (symbol == fromUtf8(unit.symbol)) return quantityName + QStringLiteral(", ") + fromUtf8(unit.word);
+    return quantityName + QStringLiteral(", ") + symbol;
+}

@@ -50,6 +50,7 @@ private:
     Calculator calculator_;
     std::array<QPushButton*, KeyCount> buttons_{};
     QLabel* readout_ = nullptr;
+    char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
 };
@@ -57,5 +58,14 @@ private:
 // The user's decimal separator when it is one plain character, else a point.
 char decimalSeparator(const QLocale& locale);
 
-// The calculator drawn for the title bar and the task bar.
+// The calculator drawn for the title bar and the task bar: the 32 px XPM,
+// with larger renderings for scaled screens.
 QIcon calculatorIcon();
+
+// What "Копировать" puts on the clipboard: the readout's number without the
+// trailing separator of an entry ("12." is 12, "-0." is -0).
+QString readoutForClipboard(const QString& readout, char separator);
+
+// A quantity key's spoken name for its caption: "индуктивность, микрогенри"
+// for "L (мкГ)".
+QString quantitySpokenName(Quantity quantity, const QString& caption);
