@@ -27,9 +27,12 @@ struct FreeDeleter {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, xcb_intern_atom_cookie_t asked) {
+    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, asked, nullptr));
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -50,13 +53,20 @@ std::optional<QMargins> requestFrameExtents(QWindow& window) {
     xcb_connection_t* c = x11->connection();
     const auto w = static_cast<xcb_window_t>(window.winId());
 
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    // All four questions go out before the first answer is awaited: each
+    // round trip to the server is time the window waits to be shown.
+    const auto askedTree = xcb_query_tree(c, w);
+    const auto askedRequest = askAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto askedExtents = askAtom(c, "_NET_FRAME_EXTENTS");
+    const auto askedSupported = askAtom(c, "_NET_SUPPORTED");
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, askedTree, nullptr));
+    const xcb_atom_t request = atom(c, askedRequest);
+    const xcb_atom_t extents = atom(c, askedExtents);
+    const xcb_atom_t supportedAtom = atom(c, askedSupported);
     if (!tree) return std::nullopt;
     const xcb_window_t root = tree->root;
 
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    const auto supported = cardinals(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto supported = cardinals(c, root, supportedAtom, XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), request) == supported.end()) return std::nullopt;
 
     xcb_client_message_event_t message{};
