@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -252,8 +253,11 @@ QIcon calculatorIcon() {
     // The window manager is handed every size and picks the one it draws;
     // at a scale factor of 2 the title bar's icon is the 64 px one.
     for (int size : {48, 64}) {
-        const QString name = QStringLiteral(":/icons/%1x%1/" VYCH_APP_ID ".png").arg(size);
-        icon.addFile(name, QSize(size, size));
+        // Read as the PNGs they are: left to guess the format, Qt loads every
+        // image format plugin (GIF, ICO, JPEG) at start-up to ask each one.
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/" VYCH_APP_ID ".png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
