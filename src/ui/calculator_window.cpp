@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_window.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calculator_icon.xpm"
@@ -50,6 +52,13 @@ QFont fontOf(const FontSpec& spec) {
     return font;
 }
 
+// Left to itself Qt presents a plain top-level widget as a client area; as a
+// window, a screen reader announces it by its title when it is activated.
+QAccessibleInterface* accessibleCalculatorWindow(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<CalculatorWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
@@ -57,6 +66,8 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     : QWidget(parent), calculator_(*this, separator), separator_(separator) {
     setObjectName(QStringLiteral("Calculator"));
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleCalculatorWindow), true);
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("Вычислитель"));
     setWindowIcon(calculatorIcon());
     // Minimise and close, no maximise: the window has one size only.
@@ -122,7 +133,7 @@ void CalculatorWindow::buildControls() {
         // runs after the toggle, which clicked() guarantees.
         b->setCheckable(spec.key == Key::Range);
         const Key key = spec.key;
-        connect(b, &QPushButton::clicked, this, [this, key] { calculator_.press(key); });
+        connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
         b->installEventFilter(this);
         buttons_[static_cast<int>(key)] = b;
         byTabIndex.push_back(&spec);
@@ -134,9 +145,31 @@ void CalculatorWindow::buildControls() {
         setTabOrder(button(byTabIndex[i - 1]->key), button(byTabIndex[i]->key));
 }
 
-std::string CalculatorWindow::readout() const { return readout_->text().toStdString(); }
+// During a press the handlers may write the readout more than once (a first
+// digit puts the separator alone before the digit goes in front of it). The
+// label takes only the last text, so that a screen reader announces the
+// number the press left and not the steps on the way.
+void CalculatorWindow::press(Key key) {
+    const bool outer = !std::exchange(pressing_, true);
+    calculator_.press(key);
+    if (outer) {
+        pressing_ = false;
+        showPendingReadout();
+    }
+}
 
-void CalculatorWindow::setReadout(const std::string& text) { readout_->setText(QString::fromStdString(text)); }
+void CalculatorWindow::showPendingReadout() {
+    if (pendingReadout_) readout_->setText(QString::fromStdString(*std::exchange(pendingReadout_, std::nullopt)));
+}
+
+std::string CalculatorWindow::readout() const {
+    return pendingReadout_ ? *pendingReadout_ : readout_->text().toStdString();
+}
+
+void CalculatorWindow::setReadout(const std::string& text) {
+    if (pressing_) pendingReadout_ = text;
+    else readout_->setText(QString::fromStdString(text));
+}
 
 std::string CalculatorWindow::caption(Key key) const { return button(key)->text().toStdString(); }
 
@@ -151,6 +184,8 @@ void CalculatorWindow::setQuantityCaption(Quantity quantity, const std::string& 
 bool CalculatorWindow::rangeChecked() const { return button(Key::Range)->isChecked(); }
 
 void CalculatorWindow::showWarning(std::string_view text) {
+    // The box stops the press where it is: the readout shows what it holds.
+    showPendingReadout();
     QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
     box.exec();
 }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "calculator/calculator.h"
 #include "engine/calculator_view.h"
@@ -42,6 +44,8 @@ protected:
 
 private:
     void buildControls();
+    void press(Key key);
+    void showPendingReadout();
     // Runs once, when the window is first shown but before it is mapped.
     void Form_Load();
     void centreOnScreen();
@@ -51,6 +55,8 @@ private:
     std::array<QPushButton*, KeyCount> buttons_{};
     QLabel* readout_ = nullptr;
     char separator_;
+    bool pressing_ = false;
+    std::optional<std::string> pendingReadout_;
     bool loaded_ = false;
     bool forwarding_ = false;
 };

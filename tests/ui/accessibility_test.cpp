@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// The window as a screen reader gets it: through Qt's accessibility
+// interfaces, with the platform bridge switched on (run under with-x and
+// with-a11y-bus). The update handler taken over here receives every event
+// the bridge would have sent, so a test sees what would be announced.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/calculator_window.h"
+
+namespace {
+
+struct Announced {
+    QObject* object;
+    QAccessible::Event type;
+    QString name;
+};
+
+QList<Announced>& announced() {
+    static QList<Announced> events;
+    return events;
+}
+
+void recordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    announced().push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+QString u8s(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+// What a screen reader learns of a box while it is open.
+struct SeenBox {
+    QAccessible::Role role;
+    QString name;
+    QStringList texts;  // the static texts among its children
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorWindow> window;
+
+    template <typename T = QWidget>
+    T* control(const QString& name) {
+        auto* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString spokenName(const QString& control) { return accessible(this->control(control))->text(QAccessible::Name); }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    QList<Announced> announcedFor(QObject* object, QAccessible::Event type) const {
+        QList<Announced> found;
+        for (const auto& e : announced())
+            if (e.object == object && e.type == type) found.push_back(e);
+        return found;
+    }
+
+    void openWindow(char separator) {
+        window = std::make_unique<CalculatorWindow>(separator);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        announced().clear();
+    }
+
+private slots:
+    void initTestCase() {
+        // The bridge turns itself on once it has found the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+
+    void init() { openWindow('.'); }
+    void cleanup() { window.reset(); }
+
+    void window_is_named_by_its_title() {
+        QAccessibleInterface* iface = accessible(window.get());
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), u8s("Вычислитель"));
+    }
+
+    void key_names_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        auto row = [](const char* control, const char* name) { QTest::newRow(control) << control << u8s(name); };
+        row("Number0", "ноль");
+        row("Number1", "один");
+        row("Number2", "два");
+        row("Number3", "три");
+        row("Number4", "четыре");
+        row("Number5", "пять");
+        row("Number6", "шесть");
+        row("Number7", "семь");
+        row("Number8", "восемь");
+        row("Number9", "девять");
+        row("Decmal", "десятичная точка");
+        row("Operator0", "разделить");
+        row("Operator1", "плюс");
+        row("Operator2", "умножить");
+        row("Operator3", "минус");
+        row("Operator4", "равно");
+        row("Cancel", "сброс");
+        row("CancelEntry", "сброс ввода");
+        row("Decibel", "децибелы");
+        row("Lx", "индуктивность, микрогенри");
+        row("Cx", "ёмкость, пикофарад");
+        row("Fx", "частота, мегагерц");
+        row("Zx", "реактивное сопротивление, ом");
+        row("Rx", "сопротивление, ом");
+        row("Ux", "напряжение, вольт");
+        row("Ix", "ток, ампер");
+        row("Px", "мощность, ватт");
+    }
+
+    // A screen reader says what the key does, not its caption ("X", "dB").
+    void key_names() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QAccessibleInterface* iface = accessible(this->control(control));
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    void quantity_names_follow_the_range_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("unchecked");
+        QTest::addColumn<QString>("checked");
+        auto row = [](const char* control, const char* unchecked, const char* checked) {
+            QTest::newRow(control) << control << u8s(unchecked) << u8s(checked);
+        };
+        row("Lx", "индуктивность, микрогенри", "индуктивность, миллигенри");
+        row("Cx", "ёмкость, пикофарад", "ёмкость, нанофарад");
+        row("Fx", "частота, мегагерц", "частота, килогерц");
+        row("Zx", "реактивное сопротивление, ом", "реактивное сопротивление, килоом");
+        row("Rx", "сопротивление, ом", "сопротивление, килоом");
+        row("Ux", "напряжение, вольт", "напряжение, милливольт");
+        row("Ix", "ток, ампер", "ток, миллиампер");
+        row("Px", "мощность, ватт", "мощность, милливатт");
+    }
+
+    // The unit is part of the name and changes with the range box, and the
+    // change is announced as a change of the key's name.
+    void quantity_names_follow_the_range() {
+        QFETCH(QString, control);
+        QFETCH(QString, unchecked);
+        QFETCH(QString, checked);
+        QObject* key = this->control(control);
+
+        click("K");
+        QCOMPARE(spokenName(control), checked);
+        auto changes = announcedFor(key, QAccessible::NameChanged);
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().name, checked);
+
+        announced().clear();
+        click("K");
+        QCOMPARE(spokenName(control), unchecked);
+        changes = announcedFor(key, QAccessible::NameChanged);
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().name, unchecked);
+    }
+
+    // The point key types the user's separator, and says which one it is.
+    void point_key_names_the_separator_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("point") << '.' << u8s("десятичная точка");
+        QTest::newRow("comma") << ',' << u8s("десятичная запятая");
+    }
+
+    void point_key_names_the_separator() {
+        QFETCH(char, separator);
+        QFETCH(QString, name);
+        openWindow(separator);
+        QCOMPARE(spokenName("Decmal"), name);
+    }
+
+    // The range box is a toggle: its state is read as checked or not, and
+    // every change of it is announced.
+    void range_box_is_a_toggle_with_its_state() {
+        QObject* k = control("K");
+        QAccessibleInterface* iface = accessible(k);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name), u8s("диапазон"));
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+
+        click("K");
+        QVERIFY(iface->state().checked);
+        QVERIFY(!announcedFor(k, QAccessible::StateChanged).isEmpty());
+
+        announced().clear();
+        click("K");
+        QVERIFY(!iface->state().checked);
+        QVERIFY(!announcedFor(k, QAccessible::StateChanged).isEmpty());
+    }
+
+    void readout_is_read_as_its_number_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("readouts");
+        QTest::newRow("typing")
+            << QStringList{"Number1", "Number2", "Decmal", "Number5"} << QStringList{"1.", "12.", "12.", "12.5"};
+        QTest::newRow("sum") << QStringList{"Number7", "Operator1", "Number5", "Operator4"}
+                             << QStringList{"7.", "7.", "5.", "12"};
+        QTest::newRow("sign of the first number")
+            << QStringList{"Operator3", "Number4", "Operator4"} << QStringList{"-0.", "-4.", "-4."};
+        QTest::newRow("lone minus, then a point")
+            << QStringList{"Number5", "Operator1", "Operator3", "Decmal", "Operator4"}
+            << QStringList{"5.", "5.", "-", "-0.", "5"};
+        QTest::newRow("clear") << QStringList{"Number9", "Cancel"} << QStringList{"9.", "0."};
+        QTest::newRow("resonance") << QStringList{"Number1", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx",
+                                                  "Fx"}
+                                   << QStringList{"1.", "10.", "10.", "1.", "10.", "100.", "100.", "5.034"};
+    }
+
+    // The label's text is the number a screen reader reads: no name of its
+    // own hides it, the description says what it is. Each press that changes
+    // it announces the new number once, never the steps on the way (a first
+    // digit replaces the readout by its separator before it adds the digit).
+    void readout_is_read_as_its_number() {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, readouts);
+        auto* readout = control<QLabel>("Readout");
+        QAccessibleInterface* iface = accessible(readout);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("0."));
+        QCOMPARE(iface->text(QAccessible::Description), u8s("Индикатор"));
+
+        QString before = readout->text();
+        for (int i = 0; i < keys.size(); ++i) {
+            announced().clear();
+            click(keys[i]);
+            const QString& expected = readouts[i];
+            QCOMPARE(readout->text(), expected);
+            QCOMPARE(iface->text(QAccessible::Name), expected);
+            const auto changes = announcedFor(readout, QAccessible::NameChanged);
+            if (expected == before) {
+                QVERIFY2(changes.isEmpty(), qPrintable(keys[i]));
+            } else {
+                QCOMPARE(changes.size(), 1);
+                QCOMPARE(changes[0].name, expected);
+            }
+            before = expected;
+        }
+    }
+
+    void warning_boxes_are_alerts_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("division by zero")
+            << QStringList{"Number7", "Operator0", "Number0", "Operator4"} << u8s("На ноль не делится");
+        QTest::newRow("dB of zero") << QStringList{"Number0", "Decibel"} << u8s("Недопустимый аргумент");
+    }
+
+    // A box is announced as an alert, and its title and message are there to
+    // be read while it is open.
+    void warning_boxes_are_alerts() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, message);
+
+        QList<SeenBox> seen;
+        QList<QObject*> boxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            QAccessibleInterface* iface = accessible(box);
+            SeenBox s{iface->role(), iface->text(QAccessible::Name), {}};
+            for (int i = 0; i < iface->childCount(); ++i)
+                if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::StaticText)
+                    s.texts << child->text(QAccessible::Name);
+            seen << s;
+            boxes << box;
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start(10);
+
+        for (const auto& key : keys) click(key);
+
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].role, QAccessible::AlertMessage);
+        QCOMPARE(seen[0].name, u8s("Ошибка"));
+        QVERIFY2(seen[0].texts.contains(message), qPrintable(seen[0].texts.join(" | ")));
+        QCOMPARE(announcedFor(boxes[0], QAccessible::Alert).size(), 1);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
