@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// Copying the readout: the right mouse button on the readout opens a menu
+// with "Копировать", which puts the number on the clipboard as a number,
+// without the separator the entry keeps at its end. Ctrl+C stays the
+// capacitance key.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "box_watcher.h"
+#include "ui/calculator_window.h"
+
+class CopyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CalculatorWindow> window;
+    std::unique_ptr<BoxWatcher> boxes;
+
+    template <typename T = QWidget>
+    T* control(const QString& name) {
+        auto* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void clickAll(const QStringList& names) {
+        for (const auto& n : names) QTest::mouseClick(control(n), Qt::LeftButton);
+    }
+
+    // Right-clicks the readout and returns the texts of the menu that comes
+    // up, after choosing `choose` in it (or closing it when that is empty).
+    QStringList rightClickReadout(const QString& choose) {
+        QStringList texts;
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            // The menu runs its own event loop; the check runs inside it.
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            seen = true;
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                texts << a->text();
+                if (a->text() == choose) chosen = a;
+            }
+            if (chosen) chosen->trigger();
+            menu->close();
+        });
+        // Through the window, as the platform delivers it: a press of the
+        // right button there becomes the context menu event.
+        auto* readout = control<QLabel>("Readout");
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, readout->geometry().center());
+        if (!seen) qWarning("no menu came up");
+        return texts;
+    }
+
+private slots:
+    void init() {
+        boxes = std::make_unique<BoxWatcher>();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    void cleanup() {
+        const auto left = boxes->take();
+        window.reset();
+        boxes.reset();
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
+    }
+
+    void copies_the_number_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("start") << '.' << QStringList{} << "0." << "0";
+        QTest::newRow("typed whole number") << '.' << QStringList{"Number1", "Number2"} << "12." << "12";
+        QTest::newRow("typed fraction") << '.' << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12.5"
+                                        << "12.5";
+        QTest::newRow("comma, whole number") << ',' << QStringList{"Number1", "Number2"} << "12," << "12";
+        QTest::newRow("comma, fraction") << ',' << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12,5"
+                                         << "12,5";
+        QTest::newRow("negative zero") << '.' << QStringList{"Operator3"} << "-0." << "-0";
+        QTest::newRow("lone minus") << '.' << QStringList{"Number5", "Operator1", "Operator3"} << "-" << "-";
+        QTest::newRow("result") << '.' << QStringList{"Number1", "Operator0", "Number8", "Operator4"} << "0.125"
+                                << "0.125";
+        QTest::newRow("result, comma") << ',' << QStringList{"Number1", "Operator0", "Number8", "Operator4"}
+                                       << "0,125" << "0,125";
+        QTest::newRow("whole result") << '.' << QStringList{"Number7", "Operator1", "Number5", "Operator4"} << "12"
+                                      << "12";
+        QTest::newRow("quantity result")
+            << '.' << QStringList{"Number1", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx", "Fx"} << "5.034"
+            << "5.034";
+    }
+
+    void copies_the_number() {
+        QFETCH(char, separator);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, readout);
+        QFETCH(QString, copied);
+        window = std::make_unique<CalculatorWindow>(separator);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        clickAll(keys);
+        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+
+        const QStringList menu = rightClickReadout(QStringLiteral("Копировать"));
+        QCOMPARE(menu, QStringList{QStringLiteral("Копировать")});
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // Copying changes nothing in the window.
+        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+    }
+
+    // The menu is only a menu: closing it copies nothing.
+    void closing_the_menu_copies_nothing() {
+        window = std::make_unique<CalculatorWindow>('.');
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        clickAll({"Number4"});
+        QCOMPARE(rightClickReadout(QString()), QStringList{QStringLiteral("Копировать")});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    // The key map ignores modifiers: Ctrl+C is the C key, which presses the
+    // capacitance key, and the clipboard is left alone.
+    void ctrl_c_presses_the_capacitance_key() {
+        window = std::make_unique<CalculatorWindow>('.');
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        clickAll({"Number4", "Number7"});
+        QSignalSpy capacitance(control<QPushButton>("Cx"), &QPushButton::clicked);
+        QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(capacitance.count(), 1);
+        QCOMPARE(window->calculator().state().Capacitance, 47.0f);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void readout_for_clipboard_data() {
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("trailing point") << "12." << '.' << "12";
+        QTest::newRow("trailing comma") << "12," << ',' << "12";
+        QTest::newRow("zero") << "0." << '.' << "0";
+        QTest::newRow("negative zero") << "-0," << ',' << "-0";
+        QTest::newRow("fraction") << "12.5" << '.' << "12.5";
+        QTest::newRow("exponent") << "1.234568E+20" << '.' << "1.234568E+20";
+        QTest::newRow("whole result") << "12" << '.' << "12";
+        QTest::newRow("lone minus") << "-" << '.' << "-";
+        // A point is no separator under a comma: nothing to take off.
+        QTest::newRow("point under a comma") << "12." << ',' << "12.";
+    }
+
+    void readout_for_clipboard() {
+        QFETCH(QString, readout);
+        QFETCH(char, separator);
+        QFETCH(QString, copied);
+        QCOMPARE(readoutForClipboard(readout, separator), copied);
+    }
+};
+
+QTEST_MAIN(CopyTest)
+#include "copy_test.moc"
