@@ -45,9 +45,9 @@ class KeyboardE2ETest : public QObject {
     std::unique_ptr<xdriver::XDisplay> x;
     std::unique_ptr<CalculatorWindow> window;
 
-    // What reached the windows: every release, and the text of the presses,
+    // What reached the window: every key press, and the text of the presses,
     // which shows what the layout and the locks made of the keys.
-    int released = 0;
+    int pressed = 0;
     QString typed;
 
     struct SeenBox {
@@ -60,19 +60,23 @@ class KeyboardE2ETest : public QObject {
     QString readout() const { return window->readoutLabel()->text(); }
     QWidget* equals() const { return window->button(Key::Equals); }
 
-    // Types a script of keysym names and waits until Qt has handled every key.
+    // Types a script of key names and waits until Qt has handled every key.
     void type(const char* script) {
-        const int before = released;
+        const int before = pressed;
         const int sent = xkb::type(x->raw(), script);
         QVERIFY2(sent > 0, script);
-        QTRY_COMPARE_WITH_TIMEOUT(released - before, sent, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed - before, sent, 5000);
     }
 
     // Inside the box's own loop: once the box has the keyboard, note what it
-    // shows and close it with a real Enter.
+    // shows and close it with a real Enter. The window manager must have made
+    // it its active window too: a box closed before the manager has taken it
+    // in can leave the manager with no window to give the focus back to.
     void closeOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isActiveWindow() || enterSent) return;
+        const auto active = x->longs(x->root(), "_NET_ACTIVE_WINDOW");
+        if (active.empty() || active.front() != box->winId()) return;
         const QWidget* behind = window->focusWidget();
         boxes.push_back({box->windowTitle(), box->text(), behind ? behind->objectName() : QString()});
         enterSent = true;
@@ -81,13 +85,13 @@ class KeyboardE2ETest : public QObject {
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Each key event comes to exactly one Qt window before any widget.
-        if (qobject_cast<QWindow*>(watched)) {
-            if (event->type() == QEvent::KeyRelease) ++released;
-            if (event->type() == QEvent::KeyPress) {
-                const QString text = static_cast<QKeyEvent*>(event)->text();
-                if (!text.isEmpty() && text.at(0).isPrint()) typed += text;
-            }
+        // Each key event comes to the Qt window once, before any widget sees
+        // it. Presses, not releases: the press that brings up a box is the
+        // last key the window gets before the box takes the keyboard.
+        if (window && watched == window->windowHandle() && event->type() == QEvent::KeyPress) {
+            ++pressed;
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text.at(0).isPrint()) typed += text;
         }
         return false;
     }
@@ -115,7 +119,10 @@ private slots:
         x = std::make_unique<xdriver::XDisplay>();
         window = std::make_unique<CalculatorWindow>('.');
         window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The manager focuses a new window by itself, but may be slow to do so
+        // on a busy machine; asking for the focus as well costs nothing.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 20000));
     }
 
     void cleanupTestCase() {

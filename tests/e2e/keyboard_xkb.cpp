@@ -69,7 +69,7 @@ unsigned keycode(_XDisplay* display, const std::string& keyName) {
 int type(_XDisplay* display, const std::string& script) {
     std::istringstream in(script);
     std::string token;
-    int released = 0;
+    int pressed = 0;
     const unsigned shift = keycode(display, "LFSH");
     while (in >> token) {
         const bool shifted = token.rfind("Shift+", 0) == 0;
@@ -79,10 +79,10 @@ int type(_XDisplay* display, const std::string& script) {
         fake(display, code, true);
         fake(display, code, false);
         if (shifted) fake(display, shift, false);
-        released += shifted ? 2 : 1;
+        pressed += shifted ? 2 : 1;
     }
     XSync(display, False);
-    return released;
+    return pressed;
 }
 
 }  // namespace xkb

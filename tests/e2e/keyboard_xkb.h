@@ -31,7 +31,7 @@ State state(_XDisplay* display);
 unsigned keycode(_XDisplay* display, const std::string& keyName);
 
 // Presses and releases keys in turn, by a script of key names; "Shift+AD08"
-// holds the left Shift over the key. Returns the number of keys released,
+// holds the left Shift over the key. Returns the number of key presses sent,
 // or -1 for a name that the keyboard does not have.
 int type(_XDisplay* display, const std::string& script);
 
