@@ -3,9 +3,13 @@
 // toolkit, measured from outside the process through the X server:
 //
 // - exec: just before the program is spawned;
-// - mapped: the MapNotify of its top-level window;
+// - created: the CreateNotify of its top-level window on the root;
+// - mapped: the MapNotify that makes the window viewable (its frame's, under
+//   a window manager);
 // - first frame: the first XDamage report on that window, i.e. the first
 //   pixels the program drew into it;
+// - CPU: run time of all its threads by then (schedstat), which a busy
+//   machine stretches much less than the wall-clock times;
 // - memory: VmHWM and Private_Clean + Private_Dirty of smaps_rollup, read
 //   once the window has drawn and the program has had a moment to settle;
 // - key to repaint: from an XTEST key press on a keypad key to the first
@@ -286,6 +290,16 @@ std::vector<KeySym> pressSequence(int count) {
 
 KeyFigures keyToRepaint(Server& server, const std::string& program, int presses) {
     Display* d = server.display();
+    // The server switches its core keyboard to the XTEST device at the first
+    // fake key, and every client then reloads its keymap. A user's keyboard
+    // is the core keyboard already, so that switch is made before the program
+    // starts: a Shift tapped while no window has the focus.
+    XSetInputFocus(d, PointerRoot, RevertToPointerRoot, CurrentTime);
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    server.drain();
+
     Started started(server, program);
     // The first press is the one a user makes right after the window shows;
     // give the program the same moment to take the focus.
