@@ -10,6 +10,7 @@
 //          many), as that many presses of dB on "0." after start-up leave it.
 //          The count overflow would otherwise need more presses than an input
 //          holds.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
