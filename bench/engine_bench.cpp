@@ -16,6 +16,10 @@
 
 namespace {
 
+// Google Benchmark reports a benchmark that skipped with an error but still
+// exits 0; the smoke test must fail on it.
+bool sequenceBroken = false;
+
 // Chain arithmetic, a resonant circuit solved in both ranges, a resistive
 // one, dB of a power, corrections with CE; ends with C, so that every pass
 // starts from the same state. It raises no warning.
@@ -40,8 +44,13 @@ void Mixed(benchmark::State& state) {
     }
     // A pass that warns or does not end on the cleared readout took another
     // path than the one meant to be measured.
-    if (!rig.view.warnings.empty()) state.SkipWithError("the mixed sequence raised a warning");
-    else if (rig.view.text != "0.") state.SkipWithError("the mixed sequence did not end on \"0.\"");
+    const char* broken = !rig.view.warnings.empty() ? "the mixed sequence raised a warning"
+                         : rig.view.text != "0."    ? "the mixed sequence did not end on \"0.\""
+                                                    : nullptr;
+    if (broken) {
+        state.SkipWithError(broken);
+        sequenceBroken = true;
+    }
     state.counters["presses"] =
         benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
 }
@@ -64,5 +73,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return sequenceBroken ? 1 : 0;
 }
