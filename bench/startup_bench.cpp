@@ -69,8 +69,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// ---- the program under test -------------------------------------------------
-
+// The program under test, killed when the measurement is done with it.
 class Child {
 public:
     explicit Child(const std::string& path) {
@@ -120,8 +119,6 @@ double cpuMs(pid_t pid) {
     }
     return ns / 1e6;
 }
-
-// ---- the X server -----------------------------------------------------------
 
 int ignoreErrors(Display*, XErrorEvent*) {
     // The program's window goes away with it, and our damage object with it;
@@ -189,8 +186,6 @@ private:
     Display* display_;
     int damageEvent_ = 0;
 };
-
-// ---- one start --------------------------------------------------------------
 
 struct StartFigures {
     double createdMs = 0, mappedMs = 0, frameMs = 0, cpuMs = 0;
@@ -269,8 +264,6 @@ private:
     StartFigures figures_;
 };
 
-// ---- key to repaint ---------------------------------------------------------
-
 struct KeyFigures {
     double firstMs = 0;
     std::vector<double> ms;
@@ -342,8 +335,6 @@ KeyFigures keyToRepaint(Server& server, const std::string& program, int presses)
     if (!started.running()) throw Failure("the program ended during the key presses");
     return figures;
 }
-
-// ---- statistics and the table -----------------------------------------------
 
 double quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
