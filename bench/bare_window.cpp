@@ -17,12 +17,12 @@ QRect pixels(const Twips& t) {
 }
 
 // The families the calculator shows, asked for by their own names.
-QFont font(const FontSpec& spec) {
+QFont font(const FontSpec& look) {
     QFont f = QApplication::font();
-    if (spec.face == Face::Arial) f.setFamily(QStringLiteral("Liberation Sans"));
-    if (spec.face == Face::ComicSans) f.setFamily(QStringLiteral("Comic Neue"));
-    f.setPixelSize(spec.pixelSize);
-    f.setBold(spec.bold);
+    if (look.face == Face::Arial) f.setFamily(QStringLiteral("Liberation Sans"));
+    if (look.face == Face::ComicSans) f.setFamily(QStringLiteral("Comic Neue"));
+    f.setPixelSize(look.pixelSize);
+    f.setBold(look.bold);
     return f;
 }
 
@@ -37,10 +37,10 @@ int main(int argc, char* argv[]) {
     auto* readout = new QLabel(QStringLiteral("0."), &window);
     readout->setGeometry(pixels(Readout.place));
     readout->setFont(font(Readout.font));
-    for (const ControlSpec& spec : ControlTable) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), &window);
-        button->setGeometry(pixels(spec.place));
-        button->setFont(font(spec.font));
+    for (const ControlSpec& control : ControlTable) {
+        auto* button = new QPushButton(QString::fromUtf8(control.caption), &window);
+        button->setGeometry(pixels(control.place));
+        button->setFont(font(control.font));
     }
 
     window.show();

@@ -32,20 +32,20 @@ QRect toPixels(const Twips& t) {
     return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
 }
 
-QFont fontOf(const FontSpec& spec) {
+QFont fontOf(const FontSpec& look) {
     QFont font = QApplication::font();
     // One family each, never a list: for a font with a second family Qt
     // builds the whole fontconfig fallback list (FcFontSort) as soon as it
     // loads the font, which cost about a millisecond of start-up over the
     // window's faces. Where a family is missing, fontconfig's own substitution
     // finds its stand-in (Liberation Sans and Arial are aliases there).
-    switch (spec.face) {
+    switch (look.face) {
     case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
     case Face::System: break;
     }
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setPixelSize(look.pixelSize);
+    font.setWeight(look.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
@@ -117,26 +117,26 @@ void CalculatorWindow::buildControls() {
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     std::vector<const ControlSpec*> byTabIndex;
-    for (const ControlSpec& spec : ControlTable) {
-        auto* b = new QPushButton(fromUtf8(spec.caption), this);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->setGeometry(toPixels(spec.place));
-        b->setFont(fontOf(spec.font));
-        if (spec.key == Key::Point && separator_ == ',')
+    for (const ControlSpec& control : ControlTable) {
+        auto* b = new QPushButton(fromUtf8(control.caption), this);
+        b->setObjectName(QString::fromLatin1(control.name));
+        b->setGeometry(toPixels(control.place));
+        b->setFont(fontOf(control.font));
+        if (control.key == Key::Point && separator_ == ',')
             b->setAccessibleName(QStringLiteral("десятичная запятая"));
-        else if (isQuantity(spec.key))
-            b->setAccessibleName(quantitySpokenName(quantityOf(spec.key), b->text()));
+        else if (isQuantity(control.key))
+            b->setAccessibleName(quantitySpokenName(quantityOf(control.key), b->text()));
         else
-            b->setAccessibleName(fromUtf8(spec.accessibleName));
+            b->setAccessibleName(fromUtf8(control.accessibleName));
         b->setFocusPolicy(Qt::StrongFocus);
         // The range box is a toggle; its handler reads the new state, so it
         // runs after the toggle, which clicked() guarantees.
-        b->setCheckable(spec.key == Key::Range);
-        const Key key = spec.key;
+        b->setCheckable(control.key == Key::Range);
+        const Key key = control.key;
         connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
         b->installEventFilter(this);
         buttons_[static_cast<int>(key)] = b;
-        byTabIndex.push_back(&spec);
+        byTabIndex.push_back(&control);
     }
     button(Key::Equals)->setDefault(true);
 
@@ -304,8 +304,8 @@ QString readoutForClipboard(const QString& readout, char separator) {
 
 QString quantitySpokenName(Quantity quantity, const QString& caption) {
     QString quantityName;
-    for (const ControlSpec& spec : ControlTable)
-        if (spec.key == quantityKey(quantity)) quantityName = fromUtf8(spec.accessibleName);
+    for (const ControlSpec& control : ControlTable)
+        if (control.key == quantityKey(quantity)) quantityName = fromUtf8(control.accessibleName);
     const qsizetype open = caption.indexOf(QLatin1Char('(')), close = caption.lastIndexOf(QLatin1Char(')'));
     if (open < 0 || close < open) return quantityName;
     const QString symbol = caption.mid(open + 1, close - open - 1);
