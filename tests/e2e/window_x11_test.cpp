@@ -9,16 +9,14 @@
 #include <QTest>
 #include <memory>
 
-#include "../ui/box_watcher.h"
+#include "../ui/window_fixture.h"
 #include "ui/calculator_window.h"
 #include "xdriver.h"
 
-class WindowX11Test : public QObject {
+class WindowX11Test : public QObject, private WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<xdriver::XDisplay> x;
-    std::unique_ptr<BoxWatcher> boxes;
-    std::unique_ptr<CalculatorWindow> window;
 
     QString readout() const { return window->readoutLabel()->text(); }
 
@@ -39,16 +37,12 @@ private slots:
 
     void init() {
         x = std::make_unique<xdriver::XDisplay>();
-        boxes = std::make_unique<BoxWatcher>();
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        watchBoxes();
+        QVERIFY(showWindow('.', Shown::Active));
     }
 
     void cleanup() {
-        const auto left = boxes->take();
-        window.reset();
-        boxes.reset();
+        const auto left = closeWindow();
         x.reset();
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }

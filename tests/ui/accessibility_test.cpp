@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -49,19 +49,10 @@ struct SeenBox {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<CalculatorWindow> window;
-
-    template <typename T = QWidget>
-    T* control(const QString& name) {
-        auto* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     QString spokenName(const QString& control) { return accessible(this->control(control))->text(QAccessible::Name); }
-    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     QList<Announced> announcedFor(QObject* object, QAccessible::Event type) const {
         QList<Announced> found;
@@ -71,9 +62,7 @@ class AccessibilityTest : public QObject {
     }
 
     void openWindow(char separator) {
-        window = std::make_unique<CalculatorWindow>(separator);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(separator, Shown::Exposed));
         announced().clear();
     }
 

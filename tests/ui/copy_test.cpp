@@ -11,26 +11,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
-#include "box_watcher.h"
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 
-class CopyTest : public QObject {
+class CopyTest : public QObject, private WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxWatcher> boxes;
-
-    template <typename T = QWidget>
-    T* control(const QString& name) {
-        auto* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    void clickAll(const QStringList& names) {
-        for (const auto& n : names) QTest::mouseClick(control(n), Qt::LeftButton);
-    }
 
     // Right-clicks the readout and returns the texts of the menu that comes
     // up, after choosing `choose` in it (or closing it when that is empty).
@@ -60,14 +46,12 @@ class CopyTest : public QObject {
 
 private slots:
     void init() {
-        boxes = std::make_unique<BoxWatcher>();
+        watchBoxes();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
     void cleanup() {
-        const auto left = boxes->take();
-        window.reset();
-        boxes.reset();
+        const auto left = closeWindow();
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 
@@ -101,9 +85,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, readout);
         QFETCH(QString, copied);
-        window = std::make_unique<CalculatorWindow>(separator);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showWindow(separator, Shown::Active));
         clickAll(keys);
         QCOMPARE(control<QLabel>("Readout")->text(), readout);
 
@@ -116,9 +98,7 @@ private slots:
 
     // The menu is only a menu: closing it copies nothing.
     void closing_the_menu_copies_nothing() {
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showWindow('.', Shown::Active));
         clickAll({"Number4"});
         QCOMPARE(rightClickReadout(QString()), QStringList{QStringLiteral("Копировать")});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -127,9 +107,7 @@ private slots:
     // The key map ignores modifiers: Ctrl+C is the C key, which presses the
     // capacitance key, and the clipboard is left alone.
     void ctrl_c_presses_the_capacitance_key() {
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showWindow('.', Shown::Active));
         clickAll({"Number4", "Number7"});
         QSignalSpy capacitance(control<QPushButton>("Cx"), &QPushButton::clicked);
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);

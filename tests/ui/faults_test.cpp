@@ -4,12 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <string>
 
-#include "box_watcher.h"
 #include "key_script.h"
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -19,11 +18,8 @@ std::string digits(char d, std::size_t count) { return std::string(count, d); }
 
 }  // namespace
 
-class FaultsTest : public QObject {
+class FaultsTest : public QObject, private WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxWatcher> boxes;
 
     QString readout() const { return window->readoutLabel()->text(); }
 
@@ -47,17 +43,12 @@ class FaultsTest : public QObject {
 
 private slots:
     void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        watchBoxes();
+        QVERIFY(showWindow('.', Shown::Exposed));
     }
 
     void cleanup() {
-        const auto left = boxes->take();
-        window.reset();
-        boxes.reset();
-        for (const auto& box : left) qWarning("unexpected box: %s", qPrintable(box.text));
+        const auto left = closeWindow();
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 

@@ -9,10 +9,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <memory>
 
-#include "box_watcher.h"
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -34,11 +33,9 @@ QRect differingPixels(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxWatcher> boxes;
     const qreal scale = scaleFactor();
 
     // Where the text of a control is drawn, in its physical pixels: the
@@ -76,16 +73,12 @@ class HighDpiTest : public QObject {
 
 private slots:
     void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        watchBoxes();
+        QVERIFY(showWindow('.', Shown::Exposed));
     }
 
     void cleanup() {
-        const auto left = boxes->take();
-        window.reset();
-        boxes.reset();
+        const auto left = closeWindow();
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 

@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
-#include "box_watcher.h"
 #include "ui/calculator_window.h"
 #include "ui/centring.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -36,41 +35,19 @@ constexpr QuantityCaptions quantityCaptions[] = {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxWatcher> boxes;
-
-    template <typename T = QWidget>
-    T* control(const QString& name) {
-        auto* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QString focused() const {
-        QWidget* f = QApplication::focusWidget();
-        return f ? f->objectName() : QStringLiteral("<none>");
-    }
-    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void clickAll(const QStringList& names) {
-        for (const auto& n : names) click(n);
-    }
     static QString u8s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 private slots:
     void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        watchBoxes();
+        QVERIFY(showWindow('.', Shown::Active));
     }
 
     void cleanup() {
-        const auto left = boxes->take();
-        window.reset();
-        boxes.reset();
-        for (const auto& box : left) qWarning("unexpected box: %s", qPrintable(box.text));
+        const auto left = closeWindow();
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 
@@ -393,9 +370,7 @@ private slots:
     void comma_separator() {
         QFETCH(QStringList, keys);
         QFETCH(QString, readout);
-        window = std::make_unique<CalculatorWindow>(',');
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(',', Shown::Exposed));
         clickAll(keys);
         QCOMPARE(control<QLabel>("Readout")->text(), readout);
     }
