@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "rig.h"
+#include "script_rows.h"
 
 namespace {
 
 // The quantity keys and the dB key raise OperandCount and leave their own
 // word pending; their numbers must still chain with the operators.
-struct Case {
-    const char* name;
-    char separator;
-    const char* script;
-    std::vector<std::string> readouts;  // after each token
-};
-
-const Case cases[] = {
+const ScriptRow cases[] = {
     {"dB twice then an operator takes the dB result", '.', "5 dB dB + 1 =", {"5.", "13.9", "22.8", "22.8", "1.", "23.8"}},
     {"three quantity keys without result then a sum", '.', "5 Lx Lx Lx + 3 X",
      {"5.", "5.", "5.", "5.", "5.", "3.", "8"}},
@@ -40,14 +34,7 @@ const Case cases[] = {
     {"comma: dB result as an operand", ',', "5 dB + 0.1 =", {"5,", "13,9", "13,9", "0,1", "14"}},
 };
 
-TEST(QuantityChain, SequencesFromTheResetState) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rig rig(c.separator);
-        EXPECT_EQ(rig.run(c.script), c.readouts);
-        EXPECT_TRUE(rig.view.warnings.empty());
-    }
-}
+TEST(QuantityChain, SequencesFromTheResetState) { expectReadouts(cases); }
 
 TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
     Rig rig;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rig.h"
+#include "script_rows.h"
 
 namespace {
 
@@ -69,14 +70,7 @@ TEST(Entry, KeyByEntryState) {
     }
 }
 
-struct TypingCase {
-    const char* name;
-    char separator;
-    const char* script;
-    std::vector<std::string> readouts;
-};
-
-const TypingCase typingCases[] = {
+const ScriptRow typingCases[] = {
     {"digits after start-up", '.', "7 3", {"7.", "73."}},
     {"leading zeros stay", '.', "0 0 5", {"0.", "00.", "005."}},
     {"point first", '.', ". 5 2", {"0.", "0.5", "0.52"}},
@@ -88,14 +82,7 @@ const TypingCase typingCases[] = {
     {"comma after reset", ',', ". 2", {"0,", "0,2"}},
 };
 
-TEST(Entry, TypingFromTheResetState) {
-    for (const auto& c : typingCases) {
-        SCOPED_TRACE(c.name);
-        Rig rig(c.separator);
-        EXPECT_EQ(rig.run(c.script), c.readouts);
-        EXPECT_TRUE(rig.view.warnings.empty());
-    }
-}
+TEST(Entry, TypingFromTheResetState) { expectReadouts(typingCases); }
 
 TEST(Entry, TypingLeavesThePendingOperationAlone) {
     Rig rig;
