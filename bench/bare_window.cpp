@@ -38,7 +38,8 @@ int main(int argc, char* argv[]) {
     readout->setGeometry(pixels(Readout.place));
     readout->setFont(font(Readout.font));
     for (const ControlSpec& control : ControlTable) {
-        auto* button = new QPushButton(QString::fromUtf8(control.caption), &window);
+        const std::string_view caption = specOf(control.key).caption;
+        auto* button = new QPushButton(QString::fromUtf8(caption.data(), qsizetype(caption.size())), &window);
         button->setGeometry(pixels(control.place));
         button->setFont(font(control.font));
     }

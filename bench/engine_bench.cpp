@@ -40,12 +40,12 @@ void Mixed(benchmark::State& state) {
     Rig rig;
     for (auto _ : state) {
         for (Key k : keys) rig.press(k);
-        benchmark::DoNotOptimize(rig.view.text);
+        benchmark::DoNotOptimize(rig.readout());
     }
     // A pass that warns or does not end on the cleared readout took another
     // path than the one meant to be measured.
     const char* broken = !rig.view.warnings.empty() ? "the mixed sequence raised a warning"
-                         : rig.view.text != "0."    ? "the mixed sequence did not end on \"0.\""
+                         : rig.readout() != "0."    ? "the mixed sequence did not end on \"0.\""
                                                     : nullptr;
     if (broken) {
         state.SkipWithError(broken);

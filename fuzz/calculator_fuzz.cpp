@@ -33,20 +33,20 @@ struct Tally {
     ~Tally() { std::fprintf(stderr, "calculator_fuzz: %llu presses checked in %llu inputs\n", presses, inputs); }
 } tally;
 
-Observed observe(const Rig& rig) { return {rig.calc.state(), rig.view.text, rig.view.checked}; }
+Observed observe(const Rig& rig) { return {rig.calc.state(), rig.calc.panel()}; }
 
 [[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> presses,
                          std::size_t index, const Observed& before) {
     std::string keys;
     for (std::size_t i = 0; i <= index; ++i) {
         if (!keys.empty()) keys += ' ';
-        keys += keyName(static_cast<Key>(presses[i] % KeyCount));
+        keys += specOf(static_cast<Key>(presses[i] % KeyCount)).token;
     }
     std::fprintf(stderr, "\nBREACH at press %zu (%s), separator '%c': %s\n", index + 1,
-                 std::string(keyName(static_cast<Key>(presses[index] % KeyCount))).c_str(), separator,
+                 std::string(specOf(static_cast<Key>(presses[index] % KeyCount)).token).c_str(), separator,
                  what.c_str());
-    std::fprintf(stderr, "readout before: \"%.80s\"%s\nkeys: %s\n", before.readout.c_str(),
-                 before.readout.size() > 80 ? "..." : "", keys.c_str());
+    std::fprintf(stderr, "readout before: \"%.80s\"%s\nkeys: %s\n", before.panel.readout.c_str(),
+                 before.panel.readout.size() > 80 ? "..." : "", keys.c_str());
     std::abort();
 }
 
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Rig rig(separator);
     if (setup & 2) {
-        CalculatorState& s = rig.calc.state();
+        CalculatorState& s = rig.state();
         s.OperandCount = static_cast<std::int16_t>(32767 - ((setup >> 2) & 31));
         s.EntryState = TaggedValue::text("Ops");
         s.LastOperation = TaggedValue::text("Decibel");
@@ -83,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::span<const std::string> warnings(rig.view.warnings.data() + shown, rig.view.warnings.size() - shown);
         if (std::string what = breachOf(key, before, observe(rig), warnings, separator); !what.empty())
             breach(what, separator, presses, i, before);
+        // The window shows what the calculator holds, as the press left it.
+        if (rig.view.drawn != rig.calc.panel())
+            breach("the panel drawn is not the calculator's", separator, presses, i, before);
         // Only the boxes of the last press are looked at; a long run must not
         // pile them up.
         if (rig.view.warnings.size() > 64) rig.view.warnings.clear();

@@ -11,6 +11,7 @@
 #include "engine/fault.h"
 #include "engine/messages.h"
 #include "engine/readout_text.h"
+#include "quantities/units.h"
 
 namespace {
 
@@ -114,23 +115,29 @@ bool sameState(const CalculatorState& a, const CalculatorState& b) {
            sameFloat(a.Capacitance, b.Capacitance) && sameFloat(a.Frequency, b.Frequency) &&
            sameFloat(a.Impedance, b.Impedance) && sameFloat(a.Resistance, b.Resistance) &&
            sameFloat(a.Voltage, b.Voltage) && sameFloat(a.Current, b.Current) && sameFloat(a.Power, b.Power) &&
-           a.RangeFactor == b.RangeFactor && sameFloat(a.DecibelValue, b.DecibelValue);
+           a.RangeFactor == b.RangeFactor && sameFloat(a.DecibelValue, b.DecibelValue) &&
+           a.ResultShown == b.ResultShown;
 }
 
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
                      char separator) {
     if (std::string w = checkWarnings(key, warnings); !w.empty()) return w;
 
-    if (after.readout.empty()) return "the readout is empty";
-    if (!isReadoutText(after.readout, separator)) return "the readout " + quoted(after.readout) + " is no number";
+    if (after.panel.readout.empty()) return "the readout is empty";
+    if (!isReadoutText(after.panel.readout, separator)) return "the readout " + quoted(after.panel.readout) + " is no number";
 
     const CalculatorState& s = after.state;
     if (!holdsWord(s.EntryState, entryWords))
         return "EntryState holds " + quoted(s.EntryState.asText(separator)) + ", not a state word";
     if (!holdsWord(s.LastOperation, operationWords))
         return "LastOperation holds " + quoted(s.LastOperation.asText(separator)) + ", not an operation word";
-    if (s.RangeFactor != (after.rangeChecked ? 1000 : 1))
+    if (s.RangeFactor != (after.panel.rangeChecked ? 1000 : 1))
         return "RangeFactor " + std::to_string(s.RangeFactor) + " does not match the range box";
+    for (const UnitEntry& u : UnitTable) {
+        const char* caption = after.panel.rangeChecked ? u.captionChecked : u.captionUnchecked;
+        if (after.panel.caption(u.quantity) != caption)
+            return "the caption " + quoted(after.panel.caption(u.quantity)) + " does not match the range box";
+    }
     if (s.OperandCount < 0) return "OperandCount is negative";
     for (float r : {s.Inductance, s.Capacitance, s.Frequency, s.Impedance, s.Resistance, s.Voltage, s.Current,
                     s.Power, s.DecibelValue})
@@ -142,10 +149,10 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (isQuantity(key) || key == Key::Decibel) {
         // Both read the readout first: a readout that does not read fails
         // the press before anything has changed.
-        if (auto fault = readFault(key, before.readout, separator)) {
+        if (auto fault = readFault(key, before.panel.readout, separator)) {
             if (warnings.size() != 1 || *lastWarning != messageOf(*fault))
-                return "an unreadable readout " + quoted(before.readout) + " did not show exactly its fault's box";
-            if (!sameState(before.state, after.state) || before.readout != after.readout)
+                return "an unreadable readout " + quoted(before.panel.readout) + " did not show exactly its fault's box";
+            if (!sameState(before.state, after.state) || before.panel.readout != after.panel.readout)
                 return "a press that failed on reading the readout changed the state";
             return {};
         }
@@ -161,23 +168,19 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         if (warnings.size() != 1 || *lastWarning != messages::Overflow)
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
         CalculatorState expected = before.state;
-        expected.ReadoutSnapshot = TaggedValue::text(before.readout);
-        if (!sameState(expected, s) || after.readout != before.readout)
+        expected.ReadoutSnapshot = TaggedValue::text(before.panel.readout);
+        if (!sameState(expected, s) || after.panel.readout != before.panel.readout)
             return "an operator that faulted on the count changed more than the snapshot";
     }
 
     if (key == Key::Range) {
         CalculatorState expected = before.state;
         expected.RangeFactor = s.RangeFactor;
-        if (!sameState(expected, s) || after.readout != before.readout)
+        if (!sameState(expected, s) || after.panel.readout != before.panel.readout)
             return "the range box changed more than RangeFactor";
+        if (after.panel.rangeChecked == before.panel.rangeChecked) return "a click on the range box did not toggle it";
+    } else if (after.panel.rangeChecked != before.panel.rangeChecked) {
+        return "a key other than the range box moved it";
     }
     return {};
-}
-
-std::string_view keyName(Key key) {
-    static constexpr std::array<std::string_view, KeyCount> names{
-        "0", "1", "2", "3", "4", "5", "6", "7",  "8",  "9",  ".",  "/",  "+",  "X",
-        "-", "=", "C", "CE", "dB", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px", "K"};
-    return names[static_cast<std::size_t>(key)];
 }

@@ -7,6 +7,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
+#include "engine/panel.h"
 
 // What must hold after every press, whatever came before it. The fuzz target
 // checks these after each press of a random key sequence; they are kept apart
@@ -17,11 +18,10 @@
 // exponent as the writer writes it ("E+07", "E-05"; typing may lengthen it).
 bool isReadoutText(std::string_view text, char separator);
 
-// Everything a press can change, seen from outside the engine.
+// Everything a press can change: the state record and the panel.
 struct Observed {
     CalculatorState state;
-    std::string readout;
-    bool rangeChecked = false;
+    Panel panel;
 };
 
 // Two states that hold the same values, bit for bit.
@@ -31,6 +31,3 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 // an empty text. `warnings` are the boxes that press showed, in order.
 std::string breachOf(Key key, const Observed& before, const Observed& after,
                      std::span<const std::string> warnings, char separator);
-
-// A readable name for a key, for reports.
-std::string_view keyName(Key key);

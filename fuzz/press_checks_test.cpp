@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "quantities/units.h"
 
 namespace {
 
@@ -58,12 +59,20 @@ TEST(ReadoutGrammar, AcceptsExactlyTheReadoutForms) {
     }
 }
 
+// The range box, its captions and RangeFactor as the range switch leaves them.
+void setRange(Observed& o, bool checked) {
+    o.panel.rangeChecked = checked;
+    for (const UnitEntry& u : UnitTable)
+        o.panel.captions[static_cast<int>(u.quantity)] = checked ? u.captionChecked : u.captionUnchecked;
+    o.state.RangeFactor = checked ? 1000 : 1;
+}
+
 Observed resetState() {
     Observed o;
     o.state.EntryState = TaggedValue::text("NONE");
     o.state.LastOperation = TaggedValue::text(" ");
-    o.state.RangeFactor = 1;
-    o.readout = "0.";
+    setRange(o, false);
+    o.panel.readout = "0.";
     return o;
 }
 
@@ -81,12 +90,12 @@ const std::vector<PressRow>& pressRows() {
     static const std::vector<PressRow> rows = {
         {"a digit", Key::Digit7,
          [](Observed&, Observed& a) {
-             a.readout = "7.";
+             a.panel.readout = "7.";
              a.state.EntryState = TaggedValue::text("NUMS");
          },
          {}, ""},
-        {"empty readout", Key::Add, [](Observed&, Observed& a) { a.readout = ""; }, {}, "empty"},
-        {"readout with the other separator", Key::Digit5, [](Observed&, Observed& a) { a.readout = "1,5"; }, {},
+        {"empty readout", Key::Add, [](Observed&, Observed& a) { a.panel.readout = ""; }, {}, "empty"},
+        {"readout with the other separator", Key::Digit5, [](Observed&, Observed& a) { a.panel.readout = "1,5"; }, {},
          "is no number"},
         {"state word in the wrong case", Key::Digit5,
          [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::text("nums"); }, {}, "not a state word"},
@@ -115,30 +124,30 @@ const std::vector<PressRow>& pressRows() {
          "other than dB"},
         {"unknown box", Key::Add, [](Observed&, Observed&) {}, {"Ой"}, "unknown warning"},
         {"lone minus at a quantity key", Key::L,
-         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {messages::NotANumber}, ""},
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {messages::NotANumber}, ""},
         {"lone minus at a quantity key, no box", Key::L,
-         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {}, "did not show exactly"},
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {}, "did not show exactly"},
         {"lone minus at a quantity key, wrong box", Key::L,
-         [](Observed& b, Observed& a) { b.readout = a.readout = "-"; }, {messages::Overflow},
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {messages::Overflow},
          "did not show exactly"},
         {"lone minus at a quantity key changes the state", Key::L,
          [](Observed& b, Observed& a) {
-             b.readout = a.readout = "-";
+             b.panel.readout = a.panel.readout = "-";
              a.state.EntryState = TaggedValue::text("Ops");
          },
          {messages::NotANumber}, "changed the state"},
         {"lone minus at dB changes the readout", Key::Decibel,
          [](Observed& b, Observed& a) {
-             b.readout = "-";
-             a.readout = "0.";
+             b.panel.readout = "-";
+             a.panel.readout = "0.";
          },
          {messages::NotANumber}, "changed the state"},
         {"beyond single precision at a quantity key", Key::R,
-         [](Observed& b, Observed& a) { b.readout = a.readout = "1E+39"; }, {messages::Overflow}, ""},
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "1E+39"; }, {messages::Overflow}, ""},
         {"beyond single precision is a number for dB", Key::Decibel,
          [](Observed& b, Observed& a) {
-             b.readout = "1E+39";
-             a.readout = "780";
+             b.panel.readout = "1E+39";
+             a.panel.readout = "780";
          },
          {messages::NotANumber}, "for a readout that reads"},
         {"count at the top, dB without a box", Key::Decibel,
@@ -156,7 +165,7 @@ const std::vector<PressRow>& pressRows() {
          [](Observed& b, Observed& a) {
              b.state.OperandCount = a.state.OperandCount = top;
              b.state.EntryState = a.state.EntryState = TaggedValue::text("NUMS");
-             b.readout = a.readout = "5.";
+             b.panel.readout = a.panel.readout = "5.";
              a.state.ReadoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow}, ""},
@@ -165,23 +174,26 @@ const std::vector<PressRow>& pressRows() {
              b.state.OperandCount = a.state.OperandCount = top;
              b.state.EntryState = TaggedValue::text("NUMS");
              a.state.EntryState = TaggedValue::text("OPS");
-             b.readout = a.readout = "5.";
+             b.panel.readout = a.panel.readout = "5.";
              a.state.ReadoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow}, "changed more than the snapshot"},
-        {"range box", Key::Range,
-         [](Observed&, Observed& a) {
-             a.rangeChecked = true;
-             a.state.RangeFactor = 1000;
-         },
-         {}, ""},
+        {"range box", Key::Range, [](Observed&, Observed& a) { setRange(a, true); }, {}, ""},
         {"range box touching the readout", Key::Range,
          [](Observed&, Observed& a) {
-             a.rangeChecked = true;
-             a.state.RangeFactor = 1000;
-             a.readout = "0";
+             setRange(a, true);
+             a.panel.readout = "0";
          },
          {}, "more than RangeFactor"},
+        {"range box that stays", Key::Range, [](Observed&, Observed&) {}, {}, "did not toggle"},
+        {"range box moved by a digit", Key::Digit1, [](Observed&, Observed& a) { setRange(a, true); }, {},
+         "other than the range box"},
+        {"captions of the other range", Key::Range,
+         [](Observed&, Observed& a) {
+             setRange(a, true);
+             a.panel.captions[0] = "L (мкГ)";
+         },
+         {}, "does not match the range box"},
     };
     return rows;
 }

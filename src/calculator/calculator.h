@@ -7,7 +7,8 @@
 // The whole calculator without a window: the engine and the quantity layer
 // assembled on one session. Every press goes through press(), which is the
 // event boundary: a fault ends the press where it arose, the user is warned,
-// and the state the earlier steps set is kept.
+// and the state the earlier steps set is kept. The view is drawn once a press
+// is over, so it never sees the steps on the way.
 class Calculator {
 public:
     Calculator(CalculatorView& view, char separator);
@@ -17,9 +18,13 @@ public:
     void press(Key key);
 
     const CalculatorState& state() const { return session_.state; }
-    // Tests reach states that would take thousands of presses through this.
-    CalculatorState& state() { return session_.state; }
+    const Panel& panel() const { return session_.panel; }
     char separator() const { return session_.separator; }
+
+    // Tests put the calculator in states that would take thousands of
+    // presses through these; the next press draws what they set.
+    CalculatorState& state() { return session_.state; }
+    Panel& panel() { return session_.panel; }
 
 private:
     void run(Key key);

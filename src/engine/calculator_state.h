@@ -41,4 +41,9 @@ struct CalculatorState {
     float Power = 0;
     std::int16_t RangeFactor = 0;
     float DecibelValue = 0;
+    // True while the readout shows a finished number that typing must not
+    // extend: a quantity key's result, or a number pasted in exponent form.
+    // The next digit or point then starts a new number, as after an
+    // operator, while the number itself stays an operand ("NUMS").
+    bool ResultShown = false;
 };

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "entry.h"
 
-#include "readout_text.h"
-
 namespace {
 
 bool isWord(const TaggedValue& field, const char* word, char separator) { return field.equalsText(word, separator); }
 
-// A number shown in exponent form cannot be extended digit by digit: a digit
-// appended to [1.234568E+07] would land in the exponent. Such a readout is
-// treated as finished, and the key starts a new number.
+// A result on the readout is finished: a digit appended to [5.034] would
+// silently change the number the user is about to type, and one appended to
+// [1.234568E+07] would land in the exponent. Such a readout stays an operand,
+// but the key starts a new number.
 bool typingGoesOn(const Session& s) {
-    return isWord(s.state.EntryState, words::Nums, s.separator) && !hasExponent(s.readout());
+    return isWord(s.state.EntryState, words::Nums, s.separator) && !s.state.ResultShown;
 }
 
 }  // namespace
 
 void Number_Click(Session& s, int index) {
     auto& st = s.state;
-    const std::string digit = s.view.caption(digitKey(index));
+    const std::string_view digit = specOf(digitKey(index)).caption;
     const bool signWaits = isWord(st.EntryState, words::Neg, s.separator);
 
     if (!typingGoesOn(s)) {
@@ -26,17 +25,18 @@ void Number_Click(Session& s, int index) {
         st.FractionEntry = false;
     }
 
-    const std::string text = s.readout();
+    const std::string& text = s.readout();
     if (st.FractionEntry) {
-        s.setReadout(text + digit);
+        s.setReadout(text + std::string(digit));
     } else {
         // The integer part grows in front of the trailing separator; a
         // readout without one (never written by the entry itself) is taken whole.
-        s.setReadout(text.substr(0, text.find(s.separator)) + digit + s.separator);
+        s.setReadout(text.substr(0, text.find(s.separator)) + std::string(digit) + s.separator);
     }
 
     if (signWaits) s.setReadout("-" + s.readout());
     st.EntryState = TaggedValue::text(words::Nums);
+    st.ResultShown = false;
 }
 
 void Decmal_Click(Session& s) {
@@ -48,4 +48,5 @@ void Decmal_Click(Session& s) {
     }
     st.FractionEntry = true;
     st.EntryState = TaggedValue::text(words::Nums);
+    st.ResultShown = false;
 }

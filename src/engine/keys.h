@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 // The 27 buttons and the range box of the window, named by role rather than
 // caption: captions are what the user sees, and the handlers read them on
 // purpose where behaviour depends on them.
@@ -35,3 +39,70 @@ inline constexpr Key operatorKey(int i) { return static_cast<Key>(static_cast<in
 inline constexpr bool isQuantity(Key k) { return k >= Key::L && k <= Key::P; }
 inline constexpr Quantity quantityOf(Key k) { return static_cast<Quantity>(static_cast<int>(k) - static_cast<int>(Key::L)); }
 inline constexpr Key quantityKey(Quantity q) { return static_cast<Key>(static_cast<int>(Key::L) + static_cast<int>(q)); }
+
+// Who a key is, once: the token that names it in a key script ("12.5 + 3 ="),
+// the caption it carries when the window is laid out, and the name of its
+// control. Every other list of keys (the window's control table, the test
+// scripts, the fuzz target's reports and seeds) is read from here. The
+// quantity keys carry the captions of the unchecked range; the range switch
+// rewrites them.
+struct KeySpec {
+    Key key;
+    std::string_view token;
+    std::string_view caption;
+    std::string_view control;
+};
+
+inline constexpr std::array<KeySpec, KeyCount> KeyTable = {{
+    {Key::Digit0, "0", "0", "Number0"},
+    {Key::Digit1, "1", "1", "Number1"},
+    {Key::Digit2, "2", "2", "Number2"},
+    {Key::Digit3, "3", "3", "Number3"},
+    {Key::Digit4, "4", "4", "Number4"},
+    {Key::Digit5, "5", "5", "Number5"},
+    {Key::Digit6, "6", "6", "Number6"},
+    {Key::Digit7, "7", "7", "Number7"},
+    {Key::Digit8, "8", "8", "Number8"},
+    {Key::Digit9, "9", "9", "Number9"},
+    {Key::Point, ".", ".", "Decmal"},
+    {Key::Divide, "/", "/", "Operator0"},
+    {Key::Add, "+", "+", "Operator1"},
+    {Key::Multiply, "X", "X", "Operator2"},
+    {Key::Subtract, "-", "-", "Operator3"},
+    {Key::Equals, "=", "=", "Operator4"},
+    {Key::Cancel, "C", "C", "Cancel"},
+    {Key::CancelEntry, "CE", "CE", "CancelEntry"},
+    {Key::Decibel, "dB", "dB", "Decibel"},
+    {Key::L, "Lx", "L (мкГ)", "Lx"},
+    {Key::C, "Cx", "C (пФ)", "Cx"},
+    {Key::F, "Fx", "F (МГц)", "Fx"},
+    {Key::Z, "Zx", "Z (Ом)", "Zx"},
+    {Key::R, "Rx", "R (Ом)", "Rx"},
+    {Key::U, "Ux", "U (В)", "Ux"},
+    {Key::I, "Ix", "I (А)", "Ix"},
+    {Key::P, "Px", "P (Вт)", "Px"},
+    {Key::Range, "K", "Диапазон", "K"},
+}};
+
+// Indexed by Key, so every lookup is a plain index.
+static_assert([] {
+    for (int i = 0; i < KeyCount; ++i)
+        if (static_cast<int>(KeyTable[i].key) != i) return false;
+    return true;
+}());
+// Tokens are unique, so a script names one key with each.
+static_assert([] {
+    for (int i = 0; i < KeyCount; ++i)
+        for (int j = i + 1; j < KeyCount; ++j)
+            if (KeyTable[i].token == KeyTable[j].token) return false;
+    return true;
+}());
+
+inline constexpr const KeySpec& specOf(Key k) { return KeyTable[static_cast<int>(k)]; }
+
+// The key a script token names, if any.
+inline constexpr std::optional<Key> keyOfToken(std::string_view token) {
+    for (const KeySpec& spec : KeyTable)
+        if (spec.token == token) return spec.key;
+    return std::nullopt;
+}

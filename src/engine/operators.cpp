@@ -71,7 +71,7 @@ void combineOperands(Session& s) {
         st.Accumulator = TaggedValue::number(checked(a * b));
     } else if (is(op, Divide, sep)) {
         // The division is dropped and the chain goes on from the accumulator.
-        if (st.SecondOperand.equalsZero(sep)) s.view.showWarning(messages::DivisionByZero);
+        if (st.SecondOperand.equalsZero(sep)) s.warn(messages::DivisionByZero);
         else st.Accumulator = TaggedValue::number(checked(a / b));
     } else if (is(op, Equals, sep)) {
         // After "=" the next number starts a new calculation.
@@ -86,7 +86,7 @@ void combineOperands(Session& s) {
 void Operator_Click(Session& s, int index) {
     auto& st = s.state;
     const char sep = s.separator;
-    const std::string key = s.view.caption(operatorKey(index));
+    const std::string key(specOf(operatorKey(index)).caption);
 
     st.ReadoutSnapshot = TaggedValue::text(s.readout());
     if (is(st.EntryState, words::Nums, sep)) incrementOperandCount(st);
@@ -97,11 +97,15 @@ void Operator_Click(Session& s, int index) {
     // instead of being combined with an accumulator it never was part of.
     if (st.OperandCount >= 1 && !holdsOperator(st.LastOperation, sep)) st.OperandCount = 1;
 
+    // Beyond 2 the count has only grown past a press that faulted before it
+    // could bring the count back to 1 (an overflow, an operand that does not
+    // read): the readout is still the second operand, and combining it again
+    // either shows the same fault or goes on from a number the user typed
+    // since. Waiting for "C" instead would leave every operator dead.
     switch (st.OperandCount) {
     case 0: beforeFirstOperand(s, key); break;
     case 1: captureFirstOperand(s, key); break;
-    case 2: combineOperands(s); break;
-    default: break;  // beyond 2 the operators only record themselves until a reset
+    default: combineOperands(s); break;
     }
 
     if (!is(st.EntryState, words::Neg, sep)) {

@@ -2,12 +2,12 @@
 #include "reset.h"
 
 void ResetState(Session& s) {
-    if (s.rangeSwitch) s.rangeSwitch(s);
     auto& st = s.state;
     st.FractionEntry = false;
     st.OperandCount = 0;
     st.EntryState = TaggedValue::text(words::None);
     st.LastOperation = TaggedValue::text(words::NoOperation);
+    st.ResultShown = false;
     s.setReadout(s.withSeparator("0."));
 }
 

@@ -5,6 +5,11 @@
 
 // Back to a known state: after start-up, "C", and two operator cases.
 // Keeps the operands, the quantity registers and the snapshot.
+//
+// A full reset also runs the range switch, which belongs to the quantity
+// layer above this one; start-up and "C" run it from the calculator. The two
+// resets inside an operator press need not: nothing can move the range box
+// during that press, so the captions and RangeFactor already match it.
 void ResetState(Session& s);
 
 // "C": clears the operands, every quantity register and the dB value, then resets.

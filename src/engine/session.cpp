@@ -12,6 +12,11 @@ std::string Session::withSeparator(std::string_view fixed) const {
     return out;
 }
 
+void Session::warn(std::string_view text) {
+    view.draw(panel);
+    view.showWarning(text);
+}
+
 void incrementOperandCount(CalculatorState& state) {
     if (state.OperandCount == std::numeric_limits<std::int16_t>::max()) throw Fault(Fault::Kind::Overflow);
     ++state.OperandCount;

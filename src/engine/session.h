@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include "calculator_state.h"
 #include "calculator_view.h"
+#include "panel.h"
 
-// What every handler needs: the state record, the window as the handlers see
-// it, and the user's decimal separator.
-//
-// The reset runs the range switch, which belongs to the quantity layer above
-// this one; the layer that assembles the calculator hands it in here so that
-// the engine needs nothing from above.
+// What every handler works on: the state record, the panel it reads and
+// writes, and the user's decimal separator; and the window, for the one thing
+// a handler cannot do on data: stop for a warning box.
 struct Session {
     Session(CalculatorView& v, char sep) : view(v), separator(sep) {}
 
     CalculatorState state;
+    Panel panel;
     CalculatorView& view;
     char separator;
-    std::function<void(Session&)> rangeSwitch;
 
-    std::string readout() const { return view.readout(); }
-    void setReadout(const std::string& text) { view.setReadout(text); }
+    const std::string& readout() const { return panel.readout; }
+    void setReadout(std::string text) { panel.readout = std::move(text); }
     // Fixed readout texts are written with the user's separator: "0." is "0,"
     // under a comma locale.
     std::string withSeparator(std::string_view fixed) const;
+    // The box waits for the user with the panel as the press has left it so far.
+    void warn(std::string_view text);
 };
 
 // OperandCount is a 16-bit count: an increment from 32767 is an overflow

@@ -64,4 +64,5 @@ void Quantity_Click(Session& s, Quantity q) {
 
     st.EntryState = TaggedValue::text(words::Nums);
     st.OperandCount = 0;
+    st.ResultShown = true;
 }

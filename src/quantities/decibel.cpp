@@ -13,7 +13,7 @@ void Decibel_Click(Session& s) {
     const double x = readDouble(s.readout(), s.separator);
     if (x == 0) {
         // Zero has no logarithm; the press still counts as the dB key's.
-        s.view.showWarning(messages::InvalidArgument);
+        s.warn(messages::InvalidArgument);
     } else {
         // Right after the power key the readout is a power ratio.
         const double factor = st.LastOperation.equalsText(unitOf(Quantity::P).word, s.separator) ? 10.0 : 20.0;

@@ -13,12 +13,8 @@ const std::array<UnitEntry, QuantityCount> UnitTable = {{
 }};
 
 void K_Click(Session& s) {
-    const bool checked = s.view.rangeChecked();
-    // The captions are written in this order on every run, also when unchanged.
-    for (Quantity q : {Quantity::L, Quantity::C, Quantity::Z, Quantity::F, Quantity::R, Quantity::I, Quantity::P,
-                       Quantity::U}) {
-        const UnitEntry& u = unitOf(q);
-        s.view.setQuantityCaption(q, checked ? u.captionChecked : u.captionUnchecked);
-    }
+    const bool checked = s.panel.rangeChecked;
+    for (const UnitEntry& u : UnitTable)
+        s.panel.captions[static_cast<int>(u.quantity)] = checked ? u.captionChecked : u.captionUnchecked;
     s.state.RangeFactor = checked ? 1000 : 1;
 }

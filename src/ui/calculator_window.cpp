@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "calculator_icon.xpm"
@@ -87,6 +86,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 }
 
 void CalculatorWindow::buildControls() {
+    // The design text until start-up's reset draws the panel.
     readout_ = new QLabel(QStringLiteral("0."), this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toPixels(Readout.place));
@@ -111,15 +111,17 @@ void CalculatorWindow::buildControls() {
     auto* copy = new QAction(QStringLiteral("Копировать"), readout_);
     copy->setObjectName(QStringLiteral("CopyReadout"));
     connect(copy, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(readoutForClipboard(readout_->text(), separator_));
+        const QString readout = QString::fromStdString(calculator_.panel().readout);
+        QGuiApplication::clipboard()->setText(readoutForClipboard(readout, separator_));
     });
     readout_->addAction(copy);
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
-        auto* b = new QPushButton(fromUtf8(control.caption), this);
-        b->setObjectName(QString::fromLatin1(control.name));
+        const KeySpec& spec = specOf(control.key);
+        auto* b = new QPushButton(fromUtf8(spec.caption), this);
+        b->setObjectName(fromUtf8(spec.control));
         b->setGeometry(toPixels(control.place));
         b->setFont(fontOf(control.font));
         if (control.key == Key::Point && separator_ == ',')
@@ -133,7 +135,7 @@ void CalculatorWindow::buildControls() {
         // runs after the toggle, which clicked() guarantees.
         b->setCheckable(control.key == Key::Range);
         const Key key = control.key;
-        connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
+        connect(b, &QPushButton::clicked, this, [this, key] { calculator_.press(key); });
         b->installEventFilter(this);
         buttons_[static_cast<int>(key)] = b;
         byTabIndex.push_back(&control);
@@ -145,47 +147,24 @@ void CalculatorWindow::buildControls() {
         setTabOrder(button(byTabIndex[i - 1]->key), button(byTabIndex[i]->key));
 }
 
-// During a press the handlers may write the readout more than once (a first
-// digit puts the separator alone before the digit goes in front of it). The
-// label takes only the last text, so that a screen reader announces the
-// number the press left and not the steps on the way.
-void CalculatorWindow::press(Key key) {
-    const bool outer = !std::exchange(pressing_, true);
-    calculator_.press(key);
-    if (outer) {
-        pressing_ = false;
-        showPendingReadout();
+// Only what changed is set: a label told its own text again would announce
+// it to a screen reader again, and the announcement belongs to the press that
+// changed the number.
+void CalculatorWindow::draw(const Panel& panel) {
+    if (const QString text = QString::fromStdString(panel.readout); readout_->text() != text) readout_->setText(text);
+    for (int i = 0; i < QuantityCount; ++i) {
+        const auto quantity = static_cast<Quantity>(i);
+        QPushButton* b = button(quantityKey(quantity));
+        const QString caption = QString::fromStdString(panel.caption(quantity));
+        if (b->text() == caption) continue;
+        b->setText(caption);
+        // The unit changes with the range: the name says the one on the key now.
+        b->setAccessibleName(quantitySpokenName(quantity, caption));
     }
+    button(Key::Range)->setChecked(panel.rangeChecked);
 }
-
-void CalculatorWindow::showPendingReadout() {
-    if (pendingReadout_) readout_->setText(QString::fromStdString(*std::exchange(pendingReadout_, std::nullopt)));
-}
-
-std::string CalculatorWindow::readout() const {
-    return pendingReadout_ ? *pendingReadout_ : readout_->text().toStdString();
-}
-
-void CalculatorWindow::setReadout(const std::string& text) {
-    if (pressing_) pendingReadout_ = text;
-    else readout_->setText(QString::fromStdString(text));
-}
-
-std::string CalculatorWindow::caption(Key key) const { return button(key)->text().toStdString(); }
-
-void CalculatorWindow::setQuantityCaption(Quantity quantity, const std::string& caption) {
-    QPushButton* b = button(quantityKey(quantity));
-    const QString text = QString::fromStdString(caption);
-    b->setText(text);
-    // The unit changes with the range: the name says the one on the key now.
-    b->setAccessibleName(quantitySpokenName(quantity, text));
-}
-
-bool CalculatorWindow::rangeChecked() const { return button(Key::Range)->isChecked(); }
 
 void CalculatorWindow::showWarning(std::string_view text) {
-    // The box stops the press where it is: the readout shows what it holds.
-    showPendingReadout();
     QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
     box.exec();
 }

@@ -3,7 +3,6 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <string>
 
 #include "calculator/calculator.h"
@@ -17,16 +16,12 @@ class QPushButton;
 
 // The one window: the controls of the control table and the keyboard routing,
 // and nothing else. Every button press goes to the calculator, which holds all
-// the state; the window only shows what the calculator writes into it.
+// the state; the window draws the calculator's panel and keeps no copy of it.
 class CalculatorWindow : public QWidget, public CalculatorView {
 public:
     explicit CalculatorWindow(char separator, QWidget* parent = nullptr);
 
-    std::string readout() const override;
-    void setReadout(const std::string& text) override;
-    std::string caption(Key key) const override;
-    void setQuantityCaption(Quantity quantity, const std::string& caption) override;
-    bool rangeChecked() const override;
+    void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
 
     // Key preview: every key-down but Enter, Escape and Tab comes here before
@@ -44,8 +39,6 @@ protected:
 
 private:
     void buildControls();
-    void press(Key key);
-    void showPendingReadout();
     // Runs once, when the window is first shown but before it is mapped.
     void Form_Load();
     void centreOnScreen();
@@ -55,8 +48,6 @@ private:
     std::array<QPushButton*, KeyCount> buttons_{};
     QLabel* readout_ = nullptr;
     char separator_;
-    bool pressing_ = false;
-    std::optional<std::string> pendingReadout_;
     bool loaded_ = false;
     bool forwarding_ = false;
 };

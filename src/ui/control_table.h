@@ -38,10 +38,9 @@ inline constexpr FontSpec WindowFont{Face::Arial, 13, true};
 inline constexpr FontSpec System975Bold{Face::System, 13, true};
 inline constexpr FontSpec Comic825{Face::ComicSans, 11, false};
 
+// A key's caption and object name are the key table's (engine/keys.h).
 struct ControlSpec {
     Key key;
-    const char* name;  // the control's role, also its object name
-    const char* caption;
     // What a screen reader says for the key. A quantity key's name is the
     // quantity; the window adds the unit of its current caption. The point
     // key says "запятая" instead where the separator is a comma.
@@ -51,38 +50,42 @@ struct ControlSpec {
     int tabIndex;
 };
 
-// The quantity keys carry the captions of the unchecked range; the range
-// switch rewrites them whenever it runs.
 inline constexpr std::array<ControlSpec, KeyCount> ControlTable = {{
-    {Key::Range, "K", "Диапазон", "диапазон", {3360, 120, 1575, 375}, Arial825, 28},
-    {Key::Digit7, "Number7", "7", "семь", {120, 600, 480, 480}, Arial825, 8},
-    {Key::Digit8, "Number8", "8", "восемь", {720, 600, 480, 480}, Arial825, 9},
-    {Key::Digit9, "Number9", "9", "девять", {1320, 600, 480, 480}, Arial825, 10},
-    {Key::Cancel, "Cancel", "C", "сброс", {2040, 600, 480, 480}, Arial825, 11},
-    {Key::CancelEntry, "CancelEntry", "CE", "сброс ввода", {2640, 600, 480, 480}, Arial825, 12},
-    {Key::Z, "Zx", "Z (Ом)", "реактивное сопротивление", {3360, 600, 735, 495}, Arial825, 23},
-    {Key::R, "Rx", "R (Ом)", "сопротивление", {4200, 600, 735, 495}, Arial825, 24},
-    {Key::Digit4, "Number4", "4", "четыре", {120, 1200, 480, 480}, Arial825, 5},
-    {Key::Digit5, "Number5", "5", "пять", {720, 1200, 480, 480}, Arial825, 6},
-    {Key::Digit6, "Number6", "6", "шесть", {1320, 1200, 480, 480}, Arial825, 7},
-    {Key::Add, "Operator1", "+", "плюс", {2040, 1200, 480, 480}, Arial975, 13},
-    {Key::Subtract, "Operator3", "-", "минус", {2640, 1200, 480, 480}, System975Bold, 14},
-    {Key::L, "Lx", "L (мкГ)", "индуктивность", {3360, 1200, 735, 495}, Arial825, 20},
-    {Key::U, "Ux", "U (В)", "напряжение", {4200, 1200, 735, 495}, Arial825, 25},
-    {Key::Digit1, "Number1", "1", "один", {120, 1800, 480, 480}, Arial825, 2},
-    {Key::Digit2, "Number2", "2", "два", {720, 1800, 480, 480}, Arial825, 3},
-    {Key::Digit3, "Number3", "3", "три", {1320, 1800, 480, 480}, Arial825, 4},
-    {Key::Multiply, "Operator2", "X", "умножить", {2040, 1800, 480, 480}, Comic825, 15},
-    {Key::Divide, "Operator0", "/", "разделить", {2640, 1800, 480, 480}, Comic825, 16},
-    {Key::C, "Cx", "C (пФ)", "ёмкость", {3360, 1800, 735, 495}, Arial825, 21},
-    {Key::I, "Ix", "I (А)", "ток", {4200, 1800, 735, 495}, Arial825, 26},
-    {Key::Digit0, "Number0", "0", "ноль", {120, 2400, 1080, 480}, Arial825, 1},
-    {Key::Point, "Decmal", ".", "десятичная точка", {1320, 2400, 480, 480}, Arial825Bold, 18},
-    {Key::Equals, "Operator4", "=", "равно", {2040, 2400, 480, 480}, WindowFont, 0},
-    {Key::Decibel, "Decibel", "dB", "децибелы", {2640, 2400, 480, 480}, Arial825, 17},
-    {Key::F, "Fx", "F (МГц)", "частота", {3360, 2400, 735, 495}, Arial825, 22},
-    {Key::P, "Px", "P (Вт)", "мощность", {4200, 2400, 735, 495}, Arial825, 27},
+    {Key::Range, "диапазон", {3360, 120, 1575, 375}, Arial825, 28},
+    {Key::Digit7, "семь", {120, 600, 480, 480}, Arial825, 8},
+    {Key::Digit8, "восемь", {720, 600, 480, 480}, Arial825, 9},
+    {Key::Digit9, "девять", {1320, 600, 480, 480}, Arial825, 10},
+    {Key::Cancel, "сброс", {2040, 600, 480, 480}, Arial825, 11},
+    {Key::CancelEntry, "сброс ввода", {2640, 600, 480, 480}, Arial825, 12},
+    {Key::Z, "реактивное сопротивление", {3360, 600, 735, 495}, Arial825, 23},
+    {Key::R, "сопротивление", {4200, 600, 735, 495}, Arial825, 24},
+    {Key::Digit4, "четыре", {120, 1200, 480, 480}, Arial825, 5},
+    {Key::Digit5, "пять", {720, 1200, 480, 480}, Arial825, 6},
+    {Key::Digit6, "шесть", {1320, 1200, 480, 480}, Arial825, 7},
+    {Key::Add, "плюс", {2040, 1200, 480, 480}, Arial975, 13},
+    {Key::Subtract, "минус", {2640, 1200, 480, 480}, System975Bold, 14},
+    {Key::L, "индуктивность", {3360, 1200, 735, 495}, Arial825, 20},
+    {Key::U, "напряжение", {4200, 1200, 735, 495}, Arial825, 25},
+    {Key::Digit1, "один", {120, 1800, 480, 480}, Arial825, 2},
+    {Key::Digit2, "два", {720, 1800, 480, 480}, Arial825, 3},
+    {Key::Digit3, "три", {1320, 1800, 480, 480}, Arial825, 4},
+    {Key::Multiply, "умножить", {2040, 1800, 480, 480}, Comic825, 15},
+    {Key::Divide, "разделить", {2640, 1800, 480, 480}, Comic825, 16},
+    {Key::C, "ёмкость", {3360, 1800, 735, 495}, Arial825, 21},
+    {Key::I, "ток", {4200, 1800, 735, 495}, Arial825, 26},
+    {Key::Digit0, "ноль", {120, 2400, 1080, 480}, Arial825, 1},
+    {Key::Point, "десятичная точка", {1320, 2400, 480, 480}, Arial825Bold, 18},
+    {Key::Equals, "равно", {2040, 2400, 480, 480}, WindowFont, 0},
+    {Key::Decibel, "децибелы", {2640, 2400, 480, 480}, Arial825, 17},
+    {Key::F, "частота", {3360, 2400, 735, 495}, Arial825, 22},
+    {Key::P, "мощность", {4200, 2400, 735, 495}, Arial825, 27},
 }};
+
+inline constexpr const ControlSpec& controlOf(Key key) {
+    for (const ControlSpec& c : ControlTable)
+        if (c.key == key) return c;
+    throw "every key is in the control table";  // unreachable: the static_assert below holds it
+}
 
 // The units of the quantity captions as a screen reader should say them: the
 // symbol is what the caption shows in brackets.

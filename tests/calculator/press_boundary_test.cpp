@@ -15,17 +15,17 @@ using Warnings = std::vector<std::string>;
 // and the calculator goes on taking keys.
 TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.OperandCount = 32767;
     st.EntryState = TaggedValue::text("NUMS");
     st.LastOperation = TaggedValue::text("+");
     st.Accumulator = TaggedValue::text("2.");
-    rig.view.text = "5.";
+    rig.setReadout("5.");
 
     rig.press(Key::Add);
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
     EXPECT_EQ(st.OperandCount, 32767);
-    EXPECT_EQ(rig.view.text, "5.");
+    EXPECT_EQ(rig.readout(), "5.");
     EXPECT_EQ(st.ReadoutSnapshot.asText('.'), "5.");
     EXPECT_EQ(st.EntryState.asText('.'), "NUMS");
     EXPECT_EQ(st.LastOperation.asText('.'), "+");
@@ -39,10 +39,10 @@ TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
 
 TEST(PressBoundary, EachFaultingPressIsReportedOnce) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.OperandCount = 32767;
     st.EntryState = TaggedValue::text("NUMS");
-    rig.view.text = "5.";
+    rig.setReadout("5.");
 
     rig.run("= X");
     EXPECT_EQ(rig.view.warnings, (Warnings{"Переполнение", "Переполнение"}));
@@ -52,7 +52,7 @@ TEST(PressBoundary, EachFaultingPressIsReportedOnce) {
 TEST(PressBoundary, ResultBeyondDoubleRange) {
     const std::string huge = "1" + std::string(200, '0');  // 1E+200, typed digit by digit
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
 
     const auto readouts = rig.run(huge + " X " + huge + " =");
     EXPECT_EQ(readouts.back(), huge + ".");
@@ -64,28 +64,67 @@ TEST(PressBoundary, ResultBeyondDoubleRange) {
     EXPECT_EQ(st.EntryState.asText('.'), "NUMS");
     EXPECT_EQ(st.LastOperation.asText('.'), "X");
 
-    // The count the fault left behind goes above 2: operators now only record
-    // themselves, with no further warning, until "C".
-    EXPECT_EQ(rig.run("= 5 + 1 ="), (Warnings{huge + ".", "5.", "5.", "1.", "1."}));
-    EXPECT_EQ(st.OperandCount, 5);
+    // The operand that does not fit is still on the readout: "=" meets it
+    // again, and a number typed after CE carries the chain on.
+    EXPECT_EQ(rig.run("= CE 5 + 1 ="), (Warnings{huge + ".", "0.", "5.", "5E+200", "1.", "5E+200"}));
+    EXPECT_EQ(st.OperandCount, 1);
     EXPECT_EQ(st.LastOperation.asText('.'), "=");
-    EXPECT_EQ(rig.view.warnings.size(), 1u);
-    EXPECT_EQ(rig.run("C 5 + 1 =").back(), "6");
-    EXPECT_EQ(rig.view.warnings.size(), 1u);
+    EXPECT_EQ(rig.view.warnings.size(), 2u);
+}
+
+// No dead end after an overflow: each row from start-up, with the tokens at
+// which the "Переполнение" box came up.
+struct OverflowRow {
+    const char* name;
+    std::string script;
+    std::vector<std::string> readouts;
+    std::vector<std::size_t> boxesAt;
+};
+
+TEST(PressBoundary, AfterAnOverflowTheChainGoesOn) {
+    const std::string nines(309, '9'), tens = "1" + std::string(200, '0');
+    const OverflowRow rows[] = {
+        {"CE and a new operand", "5 + " + nines + " = CE 1 =", {"5.", "5.", nines + ".", nines + ".", "0.", "1.", "6"},
+         {3}},
+        {"the same operand twice", "5 + " + nines + " = =", {"5.", "5.", nines + ".", nines + ".", nines + "."}, {3, 4}},
+        {"CE and a new chain", tens + " X " + tens + " = CE 2 + 3 =",
+         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2E+200", "3.", "2E+200"}, {3}},
+        {"C and a new chain", tens + " X " + tens + " = C 2 + 3 =",
+         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2.", "3.", "5"}, {3}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rig rig;
+        std::vector<std::string> readouts;
+        std::vector<std::size_t> boxesAt;
+        std::size_t token = 0;
+        for (const auto& keys : keyScript(row.script)) {
+            const std::size_t before = rig.view.warnings.size();
+            for (Key k : keys) rig.press(k);
+            for (std::size_t i = before; i < rig.view.warnings.size(); ++i) {
+                EXPECT_EQ(rig.view.warnings[i], "Переполнение");
+                boxesAt.push_back(token);
+            }
+            readouts.push_back(rig.readout());
+            ++token;
+        }
+        EXPECT_EQ(readouts, row.readouts);
+        EXPECT_EQ(boxesAt, row.boxesAt);
+    }
 }
 
 TEST(PressBoundary, AccumulatorHoldingNoNumber) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::text("-");
     st.OperandCount = 1;
     st.LastOperation = TaggedValue::text("+");
     st.EntryState = TaggedValue::text("NUMS");
-    rig.view.text = "3.";
+    rig.setReadout("3.");
 
     rig.press(Key::Equals);
     EXPECT_EQ(rig.view.warnings, Warnings{"Неверное число"});
-    EXPECT_EQ(rig.view.text, "3.");
+    EXPECT_EQ(rig.readout(), "3.");
     EXPECT_EQ(st.SecondOperand.asText('.'), "3.");
     EXPECT_EQ(st.Accumulator.asText('.'), "-");
     EXPECT_EQ(st.OperandCount, 2);

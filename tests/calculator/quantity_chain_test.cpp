@@ -22,8 +22,14 @@ const ScriptRow cases[] = {
      {"10.", "10.", "5.", "5.", "2.", "6", "6", "1.", "7"}},
     {"quantity result is an operand", '.', "10 Lx 100 Cx Fx + 1 =",
      {"10.", "10.", "100.", "100.", "5.034", "5.034", "1.", "6.034"}},
-    {"digit extends a whole quantity result", '.', "2 Rx 3 Ix Ux 7 + 1 =",
-     {"2.", "2.", "3.", "3.", "6", "67", "67", "1.", "68"}},
+    {"digit after a whole quantity result starts anew", '.', "2 Rx 3 Ix Ux 7 + 1 =",
+     {"2.", "2.", "3.", "3.", "6", "7.", "7.", "1.", "8"}},
+    {"typing another frequency after a result", '.', "10 Lx 100 Cx Fx 7 . 1",
+     {"10.", "10.", "100.", "100.", "5.034", "7.", "7.", "7.1"}},
+    {"comma: typing after a result, then a sum", ',', "3 Rx 1 Ix Ux 7 + 1 =",
+     {"3,", "3,", "1,", "1,", "3", "7,", "7,", "1,", "8"}},
+    {"the range box between a result and a digit", '.', "10 Lx 100 Cx Fx K 7 K 2",
+     {"10.", "10.", "100.", "100.", "5.034", "5.034", "7.", "7.", "72."}},
     {"minus after a quantity result subtracts", '.', "2 Rx 3 Ix Ux - 1 =",
      {"2.", "2.", "3.", "3.", "6", "6", "1.", "5"}},
     {"minus after a stored quantity is a sign", '.', "12 Ux - 3 =", {"12.", "12.", "-", "-3.", "-3."}},
@@ -38,7 +44,7 @@ TEST(QuantityChain, SequencesFromTheResetState) { expectReadouts(cases); }
 
 TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
     Rig rig;
-    const auto& st = rig.calc.state();
+    const auto& st = rig.state();
     rig.run("12 Ux");
     EXPECT_EQ(st.Voltage, 12.0f);
     EXPECT_EQ(st.OperandCount, 1);
@@ -54,8 +60,8 @@ TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
 TEST(QuantityChain, DecibelTwiceFromStartUpCapturesTheResult) {
     Rig rig;
     rig.run("5 dB dB +");
-    const auto& st = rig.calc.state();
-    EXPECT_EQ(rig.view.text, "22.8");
+    const auto& st = rig.state();
+    EXPECT_EQ(rig.readout(), "22.8");
     EXPECT_EQ(st.OperandCount, 1);
     EXPECT_EQ(st.EntryState.asText('.'), "OPS");
     EXPECT_EQ(st.LastOperation.asText('.'), "+");

@@ -21,6 +21,7 @@ struct EntryCase {
     Key key;
     const char* readoutAfter;
     bool fractionAfter;
+    bool resultShown = false;  // the readout is a quantity key's result
 };
 
 const EntryCase entryCases[] = {
@@ -34,38 +35,46 @@ const EntryCase entryCases[] = {
     {"digit after an operator replaces the result", '.', "OPS", true, "5", Key::Digit7, "7.", false},
     {"digit after CE", '.', "CE", false, "0.", Key::Digit5, "5.", false},
     {"digit after a quantity key without result", '.', "Ops", true, "10.", Key::Digit2, "2.", false},
-    {"digit extends a quantity result without separator", '.', "NUMS", true, "3", Key::Digit7, "37", true},
-    {"digit after a result in exponent form starts anew", '.', "NUMS", true, "1.234568E+07", Key::Digit5, "5.", false},
-    {"digit after a small exponent result starts anew", '.', "NUMS", true, "-1.5E-05", Key::Digit5, "5.", false},
+    {"digit after a whole quantity result starts anew", '.', "NUMS", true, "3", Key::Digit7, "7.", false, true},
+    {"digit after a quantity result starts anew", '.', "NUMS", true, "5.034", Key::Digit7, "7.", false, true},
+    {"digit after a result in exponent form starts anew", '.', "NUMS", true, "1.234568E+07", Key::Digit5, "5.", false,
+     true},
+    {"digit after a small exponent result starts anew", '.', "NUMS", true, "-1.5E-05", Key::Digit5, "5.", false, true},
     {"state words are case-sensitive", '.', "nums", true, "12.5", Key::Digit3, "3.", false},
     {"point in a typed number changes nothing", '.', "NUMS", false, "12.", Key::Point, "12.", true},
     {"second point changes nothing", '.', "NUMS", true, "12.5", Key::Point, "12.5", true},
     {"point after a sign", '.', "NEG", false, "-", Key::Point, "-0.", true},
     {"point after an operator", '.', "OPS", true, "5", Key::Point, "0.", true},
     {"point after the reset", '.', "NONE", false, "0.", Key::Point, "0.", true},
-    {"point after a result in exponent form starts anew", '.', "NUMS", true, "1.234568E+07", Key::Point, "0.", true},
+    {"point after a quantity result starts anew", '.', "NUMS", true, "5.034", Key::Point, "0.", true, true},
+    {"point after a result in exponent form starts anew", '.', "NUMS", true, "1.234568E+07", Key::Point, "0.", true,
+     true},
     {"comma: integer digit", ',', "NUMS", false, "12,", Key::Digit3, "123,", false},
     {"comma: digit after the separator", ',', "NUMS", true, "12,5", Key::Digit3, "12,53", true},
     {"comma: first digit", ',', "OPS", false, "5", Key::Digit7, "7,", false},
     {"comma: point after a sign", ',', "NEG", false, "-", Key::Point, "-0,", true},
     {"comma: point after an operator", ',', "OPS", false, "5", Key::Point, "0,", true},
-    {"comma: exponent result", ',', "NUMS", true, "1,5E+20", Key::Digit1, "1,", false},
+    {"comma: exponent result", ',', "NUMS", true, "1,5E+20", Key::Digit1, "1,", false, true},
+    {"comma: quantity result", ',', "NUMS", true, "3,5", Key::Digit7, "7,", false, true},
 };
 
 TEST(Entry, KeyByEntryState) {
     for (const auto& c : entryCases) {
         SCOPED_TRACE(c.name);
         Rig rig(c.separator);
-        auto& st = rig.calc.state();
+        auto& st = rig.state();
         st.EntryState = TaggedValue::text(c.entryState);
         st.FractionEntry = c.fractionBefore;
-        rig.view.text = c.readoutBefore;
+        st.ResultShown = c.resultShown;
+        rig.setReadout(c.readoutBefore);
 
         rig.press(c.key);
 
-        EXPECT_EQ(rig.view.text, c.readoutAfter);
+        EXPECT_EQ(rig.readout(), c.readoutAfter);
         EXPECT_EQ(st.FractionEntry, c.fractionAfter);
         EXPECT_EQ(st.EntryState.asText(c.separator), "NUMS");
+        // The number now on the readout is typed: the next digit extends it.
+        EXPECT_FALSE(st.ResultShown);
         EXPECT_TRUE(rig.view.warnings.empty());
     }
 }
@@ -86,7 +95,7 @@ TEST(Entry, TypingFromTheResetState) { expectReadouts(typingCases); }
 
 TEST(Entry, TypingLeavesThePendingOperationAlone) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::text("2.");
     st.SecondOperand = TaggedValue::number(4);
     st.ReadoutSnapshot = TaggedValue::text("4.");
@@ -95,36 +104,18 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
     st.Voltage = 3;
     st.DecibelValue = 6;
     st.EntryState = TaggedValue::text("NEG");
-    rig.view.text = "-";
+    rig.setReadout("-");
     const CalculatorState before = st;
 
     rig.run("3 . 5");
 
-    EXPECT_EQ(rig.view.text, "-3.5");
+    EXPECT_EQ(rig.readout(), "-3.5");
     EXPECT_TRUE(st.Accumulator == before.Accumulator);
     EXPECT_TRUE(st.SecondOperand == before.SecondOperand);
     EXPECT_EQ(st.OperandCount, before.OperandCount);
     EXPECT_TRUE(st.LastOperation == before.LastOperation);
     EXPECT_EQ(st.Voltage, before.Voltage);
     EXPECT_EQ(st.DecibelValue, before.DecibelValue);
-}
-
-// The digit appended is what the key shows, not its position in the array.
-class RelabelledView : public FakeView {
-public:
-    std::string caption(Key key) const override {
-        if (key == Key::Digit3) return "8";
-        return FakeView::caption(key);
-    }
-};
-
-TEST(Entry, AppendsTheKeysCaption) {
-    RelabelledView view;
-    Calculator calc(view, '.');
-    calc.load();
-    calc.press(Key::Digit1);
-    calc.press(Key::Digit3);
-    EXPECT_EQ(view.text, "18.");
 }
 
 }  // namespace

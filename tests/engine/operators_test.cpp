@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,28 +13,6 @@
 #include "rig.h"
 
 namespace {
-
-std::string describe(const TaggedValue& v) {
-    switch (v.kind()) {
-    case TaggedValue::Kind::Empty: return "empty";
-    case TaggedValue::Kind::Integer: return "integer " + v.asText('.');
-    case TaggedValue::Kind::Double: {
-        char buffer[32];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, v.asNumber('.')).ptr;
-        return "double " + std::string(buffer, end);
-    }
-    case TaggedValue::Kind::Text: return "text \"" + v.asText('.') + "\"";
-    }
-    return {};
-}
-
-// Kind and value both matter: a captured text shows differently from a result.
-testing::AssertionResult sameValue(const char* actualExpr, const char*, const TaggedValue& actual,
-                                   const TaggedValue& expected) {
-    if (actual == expected) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actualExpr << " is " << describe(actual) << ", expected "
-                                       << describe(expected);
-}
 
 struct ChainCase {
     const char* name;
@@ -111,17 +88,17 @@ struct Step {
 
 void expectSteps(const std::vector<Step>& steps) {
     Rig rig;
-    const auto& st = rig.calc.state();
+    const auto& st = rig.state();
     TaggedValue accumulator = st.Accumulator;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);
         rig.run(step.key);
         if (step.accumulator) accumulator = *step.accumulator;
-        EXPECT_EQ(rig.view.text, step.readout);
+        EXPECT_EQ(rig.readout(), step.readout);
         EXPECT_EQ(st.OperandCount, step.count);
-        EXPECT_PRED_FORMAT2(sameValue, st.EntryState, TaggedValue::text(step.entryState));
-        EXPECT_PRED_FORMAT2(sameValue, st.LastOperation, TaggedValue::text(step.lastOperation));
-        EXPECT_PRED_FORMAT2(sameValue, st.Accumulator, accumulator);
+        EXPECT_EQ(st.EntryState, TaggedValue::text(step.entryState));
+        EXPECT_EQ(st.LastOperation, TaggedValue::text(step.lastOperation));
+        EXPECT_EQ(st.Accumulator, accumulator);
     }
 }
 
@@ -148,25 +125,25 @@ TEST(Operators, StateOfAProductOfSignedNumbers) {
 TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
     Rig rig;
     rig.run("7 / 0 =");
-    const auto& st = rig.calc.state();
+    const auto& st = rig.state();
     EXPECT_EQ(rig.view.warnings, std::vector<std::string>{"На ноль не делится"});
-    EXPECT_EQ(rig.view.text, "7.");
-    EXPECT_PRED_FORMAT2(sameValue, st.Accumulator, TaggedValue::text("7."));
-    EXPECT_PRED_FORMAT2(sameValue, st.SecondOperand, TaggedValue::text("0."));
+    EXPECT_EQ(rig.readout(), "7.");
+    EXPECT_EQ(st.Accumulator, TaggedValue::text("7."));
+    EXPECT_EQ(st.SecondOperand, TaggedValue::text("0."));
     EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_PRED_FORMAT2(sameValue, st.EntryState, TaggedValue::text("OPS"));
-    EXPECT_PRED_FORMAT2(sameValue, st.LastOperation, TaggedValue::text("="));
+    EXPECT_EQ(st.EntryState, TaggedValue::text("OPS"));
+    EXPECT_EQ(st.LastOperation, TaggedValue::text("="));
 }
 
 TEST(Operators, SnapshotIsTheReadoutAsPressed) {
     Rig rig;
     rig.run("2 + 3");
-    rig.calc.state().ReadoutSnapshot = TaggedValue::text("stale");
+    rig.state().ReadoutSnapshot = TaggedValue::text("stale");
     rig.run("X");
-    EXPECT_PRED_FORMAT2(sameValue, rig.calc.state().ReadoutSnapshot, TaggedValue::text("3."));
-    EXPECT_PRED_FORMAT2(sameValue, rig.calc.state().SecondOperand, TaggedValue::text("3."));
+    EXPECT_EQ(rig.state().ReadoutSnapshot, TaggedValue::text("3."));
+    EXPECT_EQ(rig.state().SecondOperand, TaggedValue::text("3."));
     rig.run("-");
-    EXPECT_PRED_FORMAT2(sameValue, rig.calc.state().ReadoutSnapshot, TaggedValue::text("5"));
+    EXPECT_EQ(rig.state().ReadoutSnapshot, TaggedValue::text("5"));
 }
 
 // A pending word that no operator wrote (a quantity key, the dB key, the
@@ -197,16 +174,16 @@ TEST(Operators, PendingQuantityWordTakesTheReadoutAsFirstOperand) {
     for (const auto& c : pendingWordCases) {
         SCOPED_TRACE(c.name);
         Rig rig;
-        auto& st = rig.calc.state();
+        auto& st = rig.state();
         st.LastOperation = TaggedValue::text(c.lastOperation);
         st.OperandCount = static_cast<std::int16_t>(c.count);
         st.EntryState = TaggedValue::text(c.entryState);
         st.FractionEntry = true;
-        rig.view.text = c.readout;
+        rig.setReadout(c.readout);
 
         std::vector<std::string> readouts = rig.run(c.key);
         EXPECT_EQ(st.OperandCount, 1);
-        EXPECT_PRED_FORMAT2(sameValue, st.Accumulator, TaggedValue::text(c.readout));
+        EXPECT_EQ(st.Accumulator, TaggedValue::text(c.readout));
         for (const auto& r : rig.run(c.rest)) readouts.push_back(r);
 
         EXPECT_EQ(readouts, c.readouts);
@@ -214,68 +191,50 @@ TEST(Operators, PendingQuantityWordTakesTheReadoutAsFirstOperand) {
     }
 }
 
-TEST(Operators, CountAboveTwoWithAnOperatorPendingOnlyRecordsTheKey) {
+// Above 2 the count can only stand after a press that faulted before it set
+// the count back to 1: the operator still combines, so the chain goes on.
+TEST(Operators, CountAboveTwoWithAnOperatorPendingCombines) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::text("2.");
     st.OperandCount = 3;
     st.LastOperation = TaggedValue::text("+");
     st.EntryState = TaggedValue::text("NUMS");
-    rig.view.text = "4.";
+    rig.setReadout("4.");
 
-    EXPECT_EQ(rig.run("X = 5 -"), (std::vector<std::string>{"4.", "4.", "5.", "5."}));
-    EXPECT_EQ(st.OperandCount, 5);
-    EXPECT_PRED_FORMAT2(sameValue, st.EntryState, TaggedValue::text("OPS"));
-    EXPECT_PRED_FORMAT2(sameValue, st.LastOperation, TaggedValue::text("-"));
-    EXPECT_PRED_FORMAT2(sameValue, st.Accumulator, TaggedValue::text("2."));
+    EXPECT_EQ(rig.run("X = 5 -"), (std::vector<std::string>{"6", "6", "5.", "5"}));
+    EXPECT_EQ(st.OperandCount, 1);
+    EXPECT_EQ(st.EntryState, TaggedValue::text("OPS"));
+    EXPECT_EQ(st.LastOperation, TaggedValue::text("-"));
+    EXPECT_EQ(st.Accumulator, TaggedValue::number(5));
 }
 
 TEST(Operators, EmptyResultResets) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.OperandCount = 1;
     st.LastOperation = TaggedValue::text("/");
     st.EntryState = TaggedValue::text("NUMS");
-    rig.view.text = "0.";  // Accumulator still empty, as at start-up
+    rig.setReadout("0.");  // Accumulator still empty, as at start-up
 
     rig.run("+");
     EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::DivisionByZero});
-    EXPECT_EQ(rig.view.text, "0.");
+    EXPECT_EQ(rig.readout(), "0.");
     EXPECT_EQ(st.OperandCount, 0);
-    EXPECT_PRED_FORMAT2(sameValue, st.EntryState, TaggedValue::text("NONE"));
-    EXPECT_PRED_FORMAT2(sameValue, st.LastOperation, TaggedValue::text(" "));
+    EXPECT_EQ(st.EntryState, TaggedValue::text("NONE"));
+    EXPECT_EQ(st.LastOperation, TaggedValue::text(" "));
 }
 
 TEST(Operators, AccumulatorClearedByCancelShowsZero) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     rig.run("C");
     st.OperandCount = 1;
     st.LastOperation = TaggedValue::text("/");
     st.EntryState = TaggedValue::text("NUMS");
-    rig.view.text = "0.";
+    rig.setReadout("0.");
     EXPECT_EQ(rig.run("="), std::vector<std::string>{"0"});
     EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::DivisionByZero});
-}
-
-// The operation is the caption the pressed key shows, not its place.
-class SwappedOperatorsView : public FakeView {
-public:
-    std::string caption(Key key) const override {
-        if (key == Key::Add) return "X";
-        if (key == Key::Multiply) return "+";
-        return FakeView::caption(key);
-    }
-};
-
-TEST(Operators, ActsOnTheKeysCaption) {
-    SwappedOperatorsView view;
-    Calculator calc(view, '.');
-    calc.load();
-    for (Key k : {Key::Digit3, Key::Add, Key::Digit4, Key::Multiply})
-        calc.press(k);
-    EXPECT_EQ(view.text, "12");
-    EXPECT_PRED_FORMAT2(sameValue, calc.state().LastOperation, TaggedValue::text("+"));
 }
 
 // Faults end the press inside the handler; the boundary that reports them is
@@ -306,7 +265,7 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
         s.state.OperandCount = 1;
         s.state.LastOperation = TaggedValue::text(c.operation);
         s.state.EntryState = TaggedValue::text("NUMS");
-        view.text = c.second;
+        s.panel.readout = c.second;
 
         try {
             Operator_Click(s, operatorIndex(Key::Equals));
@@ -314,11 +273,11 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
         } catch (const Fault& f) {
             EXPECT_EQ(f.kind(), Fault::Kind::Overflow);
         }
-        EXPECT_PRED_FORMAT2(sameValue, s.state.Accumulator, c.accumulator);
-        EXPECT_PRED_FORMAT2(sameValue, s.state.SecondOperand, TaggedValue::text(c.second));
-        EXPECT_EQ(view.text, c.second);
+        EXPECT_EQ(s.state.Accumulator, c.accumulator);
+        EXPECT_EQ(s.state.SecondOperand, TaggedValue::text(c.second));
+        EXPECT_EQ(s.panel.readout, c.second);
         EXPECT_EQ(s.state.OperandCount, 2);
-        EXPECT_PRED_FORMAT2(sameValue, s.state.LastOperation, TaggedValue::text(c.operation));
+        EXPECT_EQ(s.state.LastOperation, TaggedValue::text(c.operation));
         EXPECT_TRUE(view.warnings.empty());
     }
 }
@@ -330,15 +289,15 @@ TEST(Operators, AccumulatorHoldingNoNumberIsANotANumberFault) {
     s.state.OperandCount = 1;
     s.state.LastOperation = TaggedValue::text("+");
     s.state.EntryState = TaggedValue::text("NUMS");
-    view.text = "3.";
+    s.panel.readout = "3.";
     try {
         Operator_Click(s, operatorIndex(Key::Equals));
         ADD_FAILURE() << "no fault";
     } catch (const Fault& f) {
         EXPECT_EQ(f.kind(), Fault::Kind::NotANumber);
     }
-    EXPECT_PRED_FORMAT2(sameValue, s.state.Accumulator, TaggedValue::text("-"));
-    EXPECT_EQ(view.text, "3.");
+    EXPECT_EQ(s.state.Accumulator, TaggedValue::text("-"));
+    EXPECT_EQ(s.panel.readout, "3.");
 }
 
 }  // namespace

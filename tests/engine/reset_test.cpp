@@ -18,10 +18,10 @@ void expectResetFields(const CalculatorState& st) {
 TEST(Reset, StartUpShowsZeroWithTheUsersSeparator) {
     for (char separator : {'.', ','}) {
         Rig rig(separator);
-        EXPECT_EQ(rig.view.text, std::string("0") + separator);
-        expectResetFields(rig.calc.state());
-        EXPECT_EQ(rig.calc.state().RangeFactor, 1);
-        EXPECT_EQ(rig.calc.state().Accumulator.kind(), TaggedValue::Kind::Empty);
+        EXPECT_EQ(rig.readout(), std::string("0") + separator);
+        expectResetFields(rig.state());
+        EXPECT_EQ(rig.state().RangeFactor, 1);
+        EXPECT_EQ(rig.state().Accumulator.kind(), TaggedValue::Kind::Empty);
         EXPECT_TRUE(rig.view.warnings.empty());
     }
 }
@@ -29,7 +29,7 @@ TEST(Reset, StartUpShowsZeroWithTheUsersSeparator) {
 TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     Rig rig;
     rig.run("K");
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::number(5);
     st.SecondOperand = TaggedValue::text("3.");
     st.ReadoutSnapshot = TaggedValue::text("3.");
@@ -38,11 +38,11 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     st.OperandCount = 2;
     st.EntryState = TaggedValue::text("NUMS");
     st.LastOperation = TaggedValue::text("+");
-    rig.view.text = "3.";
+    rig.setReadout("3.");
 
     rig.calc.press(Key::Cancel);
 
-    EXPECT_EQ(rig.view.text, "0.");
+    EXPECT_EQ(rig.readout(), "0.");
     EXPECT_EQ(st.Accumulator, TaggedValue::integer(0));
     EXPECT_EQ(st.Accumulator.asText('.'), "0");
     EXPECT_EQ(st.SecondOperand, TaggedValue::integer(0));
@@ -50,27 +50,27 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     EXPECT_EQ(st.DecibelValue, 0.0f);
     EXPECT_EQ(st.ReadoutSnapshot, TaggedValue::text("3."));
     expectResetFields(st);
-    EXPECT_TRUE(rig.view.checked);
+    EXPECT_TRUE(rig.drawn().rangeChecked);
     EXPECT_EQ(st.RangeFactor, 1000);
-    EXPECT_EQ(rig.view.captions[static_cast<int>(Quantity::L)], "L (мГ)");
+    EXPECT_EQ(rig.drawn().captions[static_cast<int>(Quantity::L)], "L (мГ)");
 }
 
 TEST(Reset, CancelEntryKeepsThePendingOperation) {
     Rig rig(',');
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::text("2,");
     st.OperandCount = 1;
     st.LastOperation = TaggedValue::text("+");
     st.EntryState = TaggedValue::text("NUMS");
     st.FractionEntry = true;
     st.Voltage = 12;
-    rig.view.text = "3,5";
+    rig.setReadout("3,5");
 
     rig.calc.press(Key::CancelEntry);
     const CalculatorState once = st;
     rig.calc.press(Key::CancelEntry);
 
-    EXPECT_EQ(rig.view.text, "0,");
+    EXPECT_EQ(rig.readout(), "0,");
     EXPECT_TRUE(st.EntryState.equalsText("CE", ','));
     EXPECT_FALSE(st.FractionEntry);
     EXPECT_EQ(st.OperandCount, 1);

@@ -32,11 +32,11 @@ TEST(QuantityCycle, WithoutAResultTheKeyStoresAndCounts) {
     for (const KeyCase& k : keyCases) {
         SCOPED_TRACE(k.word);
         Rig rig;
-        auto& st = rig.calc.state();
+        auto& st = rig.state();
         st.OperandCount = 4;
         rig.run("7");
         rig.press(k.key);
-        EXPECT_EQ(rig.view.text, "7.");
+        EXPECT_EQ(rig.readout(), "7.");
         EXPECT_EQ(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
         expectWords(st, "Ops", k.word);
         EXPECT_TRUE(st.FractionEntry);
@@ -48,12 +48,12 @@ TEST(QuantityCycle, WithAResultTheReadoutBecomesAnOperand) {
     for (const KeyCase& k : keyCases) {
         SCOPED_TRACE(k.word);
         Rig rig;
-        auto& st = rig.calc.state();
+        auto& st = rig.state();
         st.OperandCount = 4;
         presetRegisters(rig, {k.known[0], k.known[1]});
         rig.run("7");
         rig.press(k.key);
-        EXPECT_NE(rig.view.text, "7.");
+        EXPECT_NE(rig.readout(), "7.");
         EXPECT_NE(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
         expectWords(st, "NUMS", k.word);
         EXPECT_TRUE(st.FractionEntry);
@@ -64,8 +64,9 @@ TEST(QuantityCycle, WithAResultTheReadoutBecomesAnOperand) {
 TEST(QuantityCycle, AResultFeedsTheNextKeys) {
     Rig rig;
     EXPECT_EQ(rig.readoutAfter("10 Lx 100 Cx Fx X 2 ="), "10.068");
-    // A digit extends the shown result, as it would a typed fraction.
-    EXPECT_EQ(rig.readoutAfter("C 12 Ux 3 Ix Rx 7"), "47");
+    // The result stays an operand, but a digit starts a new number: appended
+    // to [4] it would silently make [47] of the number the user types.
+    EXPECT_EQ(rig.readoutAfter("C 12 Ux 3 Ix Rx 7"), "7.");
 }
 
 // P = I² · R with I = ±1 puts exactly R into P, so the rows state the
@@ -86,7 +87,7 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardMinusInfinity) {
         if (row.checked) rig.run("K");
         presetRegisters(rig, {{R, row.power}, {I, row.power < 0 ? -1.0f : 1.0f}});
         EXPECT_EQ(rig.run("Px"), std::vector<std::string>{row.shown});
-        EXPECT_EQ(rig.calc.state().Power, row.power);
+        EXPECT_EQ(rig.state().Power, row.power);
     }
 }
 
@@ -95,7 +96,7 @@ TEST(QuantityCycle, TheShownNumberIsScaledBeforeItIsCut) {
     Rig rig;
     presetRegisters(rig, {{U, 1001}, {I, 1}});
     EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1"}));
-    EXPECT_EQ(rig.calc.state().Resistance, 1001.0f);
+    EXPECT_EQ(rig.state().Resistance, 1001.0f);
 }
 
 TEST(QuantityCycle, ReadsAndWritesTheUsersSeparator) {

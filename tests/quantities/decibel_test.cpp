@@ -32,14 +32,14 @@ TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
         SCOPED_TRACE(row.name);
         Rig rig;
         EXPECT_EQ(rig.run(row.script), row.readouts);
-        EXPECT_EQ(rig.calc.state().DecibelValue, row.value);
+        EXPECT_EQ(rig.state().DecibelValue, row.value);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
     }
 }
 
 TEST(DecibelKey, CountsAsAnOperandLikeAQuantityKey) {
     Rig rig;
-    auto& st = rig.calc.state();
+    auto& st = rig.state();
     rig.run("Px 2");
     st.OperandCount = 4;
     rig.run("dB");
@@ -60,14 +60,14 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
     for (const char* zero : {"0.", "-0.", "0.000"}) {
         SCOPED_TRACE(zero);
         Rig rig;
-        auto& st = rig.calc.state();
+        auto& st = rig.state();
         st.DecibelValue = 6;
         st.OperandCount = 1;
         st.LastOperation = TaggedValue::text("Px");
-        rig.view.text = zero;
+        rig.setReadout(zero);
         rig.press(Key::Decibel);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
-        EXPECT_EQ(rig.view.text, zero);
+        EXPECT_EQ(rig.readout(), zero);
         EXPECT_EQ(st.DecibelValue, 6.0f);
         EXPECT_TRUE(st.EntryState.equalsText("Ops", '.'));
         EXPECT_TRUE(st.LastOperation.equalsText("Decibel", '.'));

@@ -94,15 +94,15 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
         Rig rig;
         presetRegisters(rig, row.before);
         rig.run(row.setup);
-        const std::string readout = rig.view.text;
-        CalculatorState want = rig.calc.state();
+        const std::string readout = rig.readout();
+        CalculatorState want = rig.state();
         row.effect(want);
 
         rig.press(row.key);
 
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{row.message});
-        EXPECT_EQ(rig.view.text, row.readout ? row.readout : readout);
-        expectSameState(rig.calc.state(), want);
+        EXPECT_EQ(rig.readout(), row.readout ? row.readout : readout);
+        expectSameState(rig.state(), want);
     }
 }
 
@@ -135,15 +135,15 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
         Rig rig;
         presetRegisters(rig, row.before);
         rig.run("2");
-        rig.calc.state().OperandCount = 32767;
-        CalculatorState want = rig.calc.state();
+        rig.state().OperandCount = 32767;
+        CalculatorState want = rig.state();
         row.effect(want);
 
         rig.press(row.key);
 
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::Overflow});
-        EXPECT_EQ(rig.view.text, row.readout);
-        expectSameState(rig.calc.state(), want);
+        EXPECT_EQ(rig.readout(), row.readout);
+        expectSameState(rig.state(), want);
     }
 }
 

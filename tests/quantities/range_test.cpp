@@ -12,31 +12,31 @@ const std::array<const char*, QuantityCount> unchecked = {"L (мкГ)", "C (пФ
 const std::array<const char*, QuantityCount> checked = {"L (мГ)", "C (нФ)", "F (кГц)", "Z (кОм)",
                                                         "R (кОм)", "U (мВ)", "I (мА)", "P (мВт)"};
 
-void expectCaptions(const FakeView& view, const std::array<const char*, QuantityCount>& want) {
-    for (int i = 0; i < QuantityCount; ++i) EXPECT_EQ(view.captions[i], want[i]) << "key " << i;
+void expectCaptions(const Panel& panel, const std::array<const char*, QuantityCount>& want) {
+    for (int i = 0; i < QuantityCount; ++i) EXPECT_EQ(panel.captions[i], want[i]) << "key " << i;
 }
 
 TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {
     Rig rig;
-    expectCaptions(rig.view, unchecked);
-    auto& st = rig.calc.state();
+    expectCaptions(rig.drawn(), unchecked);
+    auto& st = rig.state();
     st.Accumulator = TaggedValue::text("2.");
     st.OperandCount = 1;
     st.LastOperation = TaggedValue::text("+");
     st.EntryState = TaggedValue::text("NUMS");
     st.Inductance = 10;
-    rig.view.text = "3.";
+    rig.setReadout("3.");
     const CalculatorState before = st;
 
     rig.run("K");
-    expectCaptions(rig.view, checked);
+    expectCaptions(rig.drawn(), checked);
     EXPECT_EQ(st.RangeFactor, 1000);
 
     rig.run("K");
-    expectCaptions(rig.view, unchecked);
+    expectCaptions(rig.drawn(), unchecked);
     EXPECT_EQ(st.RangeFactor, 1);
 
-    EXPECT_EQ(rig.view.text, "3.");
+    EXPECT_EQ(rig.readout(), "3.");
     EXPECT_EQ(st.Accumulator, before.Accumulator);
     EXPECT_EQ(st.OperandCount, before.OperandCount);
     EXPECT_EQ(st.LastOperation, before.LastOperation);

@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/calculator_view.h"
 
-// The window as a plain record: the tests read what the handlers wrote and
-// which warnings they raised, in order.
+// The window as a plain record: the tests read the panel as it was last drawn
+// and the warnings raised, in order, each with the readout it was shown over.
 class FakeView : public CalculatorView {
 public:
-    std::string text;
-    std::array<std::string, QuantityCount> captions{};
-    bool checked = false;
+    Panel drawn;
+    int draws = 0;
     std::vector<std::string> warnings;
+    std::vector<std::string> readoutsUnderWarnings;
 
-    std::string readout() const override { return text; }
-    void setReadout(const std::string& t) override { text = t; }
-    std::string caption(Key key) const override {
-        if (isDigit(key)) return std::string(1, static_cast<char>('0' + digitIndex(key)));
-        if (isOperator(key)) return std::string(1, "/+X-="[operatorIndex(key)]);
-        return key == Key::Point ? "." : "";
+    void draw(const Panel& panel) override {
+        drawn = panel;
+        ++draws;
     }
-    void setQuantityCaption(Quantity q, const std::string& c) override { captions[static_cast<int>(q)] = c; }
-    bool rangeChecked() const override { return checked; }
-    void showWarning(std::string_view message) override { warnings.emplace_back(message); }
+    void showWarning(std::string_view message) override {
+        warnings.emplace_back(message);
+        readoutsUnderWarnings.push_back(drawn.readout);
+    }
 };

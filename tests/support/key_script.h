@@ -9,36 +9,35 @@
 #include "engine/keys.h"
 
 // Turns "12.5 + 3 =" into key presses, so that a test reads like the keys a
-// user presses. A number token is typed key by key; the other tokens are
-// "+", "-", "X", "/", "=", "C", "CE", "dB", "K" (the range box) and
-// "Lx" ... "Px" for the quantity keys.
+// user presses. A token is a key's own token from the key table ("+", "CE",
+// "dB", "Lx", "K" for the range box ...) or a number, typed key by key.
 inline std::vector<std::vector<Key>> keyScript(const std::string& script) {
     std::vector<std::vector<Key>> tokens;
     std::istringstream in(script);
     std::string t;
     while (in >> t) {
         std::vector<Key> keys;
-        static const std::pair<const char*, Key> named[] = {
-            {"+", Key::Add},     {"-", Key::Subtract}, {"X", Key::Multiply}, {"/", Key::Divide},
-            {"=", Key::Equals},  {"C", Key::Cancel},   {"CE", Key::CancelEntry}, {"dB", Key::Decibel},
-            {"K", Key::Range},   {"Lx", Key::L},       {"Cx", Key::C},       {"Fx", Key::F},
-            {"Zx", Key::Z},      {"Rx", Key::R},       {"Ux", Key::U},       {"Ix", Key::I},
-            {"Px", Key::P},
-        };
-        bool found = false;
-        for (const auto& [name, key] : named)
-            if (t == name) {
-                keys.push_back(key);
-                found = true;
-            }
-        if (!found) {
+        if (auto key = keyOfToken(t)) {
+            keys.push_back(*key);
+        } else {
             for (char c : t) {
-                if (c >= '0' && c <= '9') keys.push_back(digitKey(c - '0'));
-                else if (c == '.') keys.push_back(Key::Point);
-                else throw std::invalid_argument("unknown token in key script: " + t);
+                auto typed = keyOfToken(std::string_view(&c, 1));
+                if (!typed || !(isDigit(*typed) || *typed == Key::Point))
+                    throw std::invalid_argument("unknown token in key script: " + t);
+                keys.push_back(*typed);
             }
         }
         tokens.push_back(keys);
     }
     return tokens;
+}
+
+// The script that presses these keys, one token each.
+inline std::string scriptOf(const std::vector<Key>& keys) {
+    std::string out;
+    for (Key k : keys) {
+        if (!out.empty()) out += ' ';
+        out += specOf(k).token;
+    }
+    return out;
 }

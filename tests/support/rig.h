@@ -7,33 +7,40 @@
 #include "calculator/calculator.h"
 #include "fake_view.h"
 #include "key_script.h"
+#include "tagged_value_print.h"
 
-// A loaded calculator on a fake window.
+// A loaded calculator on a fake window: the one way the tests press keys,
+// read what was drawn and put the calculator in a state of their choosing.
 struct Rig {
     explicit Rig(char separator = '.') : calc(view, separator) { calc.load(); }
 
-    // Presses the script's keys; returns the readout after each token.
+    // Presses the script's keys; returns the readout drawn after each token.
     std::vector<std::string> run(const std::string& script) {
         std::vector<std::string> after;
         for (const auto& token : keyScript(script)) {
             for (Key k : token) press(k);
-            after.push_back(view.text);
+            after.push_back(readout());
         }
         return after;
     }
 
-    // A click on the range box flips it before its handler runs, as the
-    // window's toggle button does.
-    void press(Key k) {
-        if (k == Key::Range) view.checked = !view.checked;
-        calc.press(k);
-    }
+    void press(Key k) { calc.press(k); }
 
     // The readout after the whole script.
     std::string readoutAfter(const std::string& script) {
         auto all = run(script);
-        return all.empty() ? view.text : all.back();
+        return all.empty() ? readout() : all.back();
     }
+
+    // What the window shows: the panel as the last press drew it.
+    const std::string& readout() const { return view.drawn.readout; }
+    const Panel& drawn() const { return view.drawn; }
+
+    // A state reached without the presses that lead there; the next press
+    // starts from it and draws it.
+    CalculatorState& state() { return calc.state(); }
+    const CalculatorState& state() const { return calc.state(); }
+    void setReadout(std::string text) { calc.panel().readout = std::move(text); }
 
     FakeView view;
     Calculator calc;

@@ -14,9 +14,7 @@ namespace {
 
 QString controlName(std::optional<Key> key) {
     if (!key) return {};
-    for (const auto& c : ControlTable)
-        if (c.key == *key) return QString::fromLatin1(c.name);
-    return QStringLiteral("?");
+    return QString::fromUtf8(specOf(*key).control.data(), qsizetype(specOf(*key).control.size()));
 }
 
 // XKB keycodes of a PC keyboard (evdev code + 8), independent of layout.
