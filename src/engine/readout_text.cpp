@@ -142,5 +142,8 @@ float readSingle(std::string_view text, char separator) { return readNumber<floa
 
 std::string writeDouble(double value, char separator) { return writeNumber(value, 15, separator); }
 std::string writeSingle(float value, char separator) { return writeNumber(value, 7, separator); }
+std::string writeDigits(double value, int significantDigits, char separator) {
+    return writeNumber(value, significantDigits, separator);
+}
 
 bool hasExponent(std::string_view text) { return text.find_first_of("Ee") != std::string_view::npos; }

@@ -21,6 +21,9 @@ float readSingle(std::string_view text, char separator);
 // Negative zero is written "0". Throws Fault::Overflow for inf and NaN.
 std::string writeDouble(double value, char separator);
 std::string writeSingle(float value, char separator);
+// The same form with the given number of significant digits (1 to 17), for
+// a value of one precision shown to another's digits.
+std::string writeDigits(double value, int significantDigits, char separator);
 
 // True when the text is written in exponent form.
 bool hasExponent(std::string_view text);

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "describe.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <string_view>
+
+#include "engine/readout_text.h"
+#include "formulas.h"
+#include "units.h"
+
+namespace {
+
+// Indexed by Quantity; the letter and the unit come from the unit table.
+constexpr std::array<const char*, QuantityCount> Names = {
+    "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление",
+    "Сопротивление", "Напряжение", "Ток", "Мощность",
+};
+
+std::string_view captionOf(Quantity q, bool rangeChecked) {
+    const UnitEntry& u = unitOf(q);
+    return rangeChecked ? u.captionChecked : u.captionUnchecked;
+}
+
+// "L" of "L (мкГ)".
+std::string_view letterOf(Quantity q) {
+    const std::string_view caption = captionOf(q, false);
+    return caption.substr(0, caption.find(' '));
+}
+
+// "мкГ" of "L (мкГ)".
+std::string_view unitSymbol(Quantity q, bool rangeChecked) {
+    const std::string_view caption = captionOf(q, rangeChecked);
+    const std::size_t open = caption.find('(');
+    const std::size_t close = caption.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
+    return caption.substr(open + 1, close - open - 1);
+}
+
+std::string_view letterOfRegister(float CalculatorState::*reg) {
+    for (const UnitEntry& u : UnitTable)
+        if (u.reg == reg) return letterOf(u.quantity);
+    return "?";
+}
+
+// The register in the units the key shows, to the register's own seven
+// digits. Scaled in double, so that a frequency near the top of the single
+// range is still written when its kilohertz leave it.
+std::string shownValue(float reg, Quantity q, bool rangeChecked, char separator) {
+    if (std::isnan(reg)) return "не число";
+    if (std::isinf(reg)) return reg > 0 ? "∞" : "-∞";
+    if (reg == 0) return "не задано";
+    double shown = reg;
+    if (rangeChecked) shown = unitOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
+    std::string text = writeDigits(shown, 7, separator);
+    text += ' ';
+    text += unitSymbol(q, rangeChecked);
+    return text;
+}
+
+// "F и C, Z и F или Z и C": the key's guards in the order they are tried.
+std::string pairsOf(Quantity q) {
+    const GuardTable& guards = guardsOf(q);
+    std::string text;
+    for (std::size_t i = 0; i < guards.size(); ++i) {
+        if (i > 0) text += i + 1 == guards.size() ? " или " : ", ";
+        text += letterOfRegister(guards[i].first);
+        text += " и ";
+        text += letterOfRegister(guards[i].second);
+    }
+    return text;
+}
+
+bool isPendingOperator(const TaggedValue& op, char separator) {
+    if (op.kind() != TaggedValue::Kind::Text) return false;
+    for (const char* word : {"+", "-", "X", "/"})
+        if (op.equalsText(word, separator)) return true;
+    return false;
+}
+
+// The operand as "Копировать" copies it: a typed number without its
+// trailing separator.
+std::string operandText(const TaggedValue& operand, char separator) {
+    std::string text = operand.asText(separator);
+    if (operand.kind() == TaggedValue::Kind::Text && text.size() > 1 && text.back() == separator) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
+    try {
+        std::string text = Names[static_cast<int>(q)];
+        text += ' ';
+        text += letterOf(q);
+        text += ": ";
+        text += shownValue(state.*unitOf(q).reg, q, rangeChecked, separator);
+        text += "\nвычисляется из ";
+        text += pairsOf(q);
+        return text;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string describePending(const CalculatorState& state, char separator) {
+    try {
+        if (state.OperandCount < 1 || !isPendingOperator(state.LastOperation, separator)) return {};
+        const std::string operand = operandText(state.Accumulator, separator);
+        if (operand.empty()) return {};
+        return operand + ' ' + state.LastOperation.asText(separator);
+    } catch (const std::exception&) {
+        return {};
+    }
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "engine/calculator_state.h"
+#include "engine/keys.h"
+
+// What the calculator holds, as the tooltips show it. A tooltip is no press:
+// these never throw, whatever the state holds.
+
+// A quantity key's tooltip: its name, its stored value in the units the key
+// shows now, and the pairs it is computed from, on two lines:
+//   "Индуктивность L: 1 мГ"
+//   "вычисляется из F и C, Z и F или Z и C"
+// A register of 0 is unknown ("не задано"). rangeChecked is the range box's
+// state; RangeFactor is not read, as it is 0 until the first reset.
+std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
+
+// The pending operation with its first operand ("12 +"), or "" when none is
+// pending.
+std::string describePending(const CalculatorState& state, char separator);

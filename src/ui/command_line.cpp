@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "command_line.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string_view env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Qt reads its options with one dash or two.
+std::string_view qtOption(std::string_view arg) {
+    if (arg.size() > 2 && arg.substr(0, 2) == "--") arg.remove_prefix(1);
+    return arg;
+}
+
+// The options of QGuiApplication, QApplication and the xcb platform that
+// take the next argument as their value.
+bool takesValue(std::string_view option) {
+    static constexpr std::string_view withValue[] = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
+        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-style", "-stylesheet",
+        "-display", "-name", "-visual", "-ncols", "-cmap",
+    };
+    for (std::string_view o : withValue)
+        if (option == o) return true;
+    return false;
+}
+
+// The value of a Qt option's last occurrence, as Qt takes it.
+std::optional<std::string_view> qtOptionValue(int argc, const char* const* argv, std::string_view option) {
+    std::optional<std::string_view> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = qtOption(argv[i]);
+        if (!takesValue(arg)) continue;
+        if (i + 1 < argc && arg == option) value = argv[i + 1];
+        ++i;
+    }
+    return value;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The plugins Qt tries in turn, as it chooses them: the -platform option,
+// else QT_QPA_PLATFORM, else Wayland where a Wayland display or session is
+// announced and then X11. Each entry may carry ":arguments".
+std::vector<std::string> platformCandidates(int argc, const char* const* argv) {
+    std::string spec;
+    if (const auto option = qtOptionValue(argc, argv, "-platform")) spec = *option;
+    else if (!env("QT_QPA_PLATFORM").empty()) spec = env("QT_QPA_PLATFORM");
+    else if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland") spec = "wayland;xcb";
+    else spec = "xcb";
+
+    std::vector<std::string> names;
+    std::string_view rest = spec;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(';');
+        const std::string_view entry = rest.substr(0, end);
+        if (!entry.empty()) names.push_back(lower(entry.substr(0, entry.find(':'))));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return names;
+}
+
+bool xcbOpens(const std::string& displayName) {
+    xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opened;
+}
+
+// Where libwayland-client connects: WAYLAND_DISPLAY, by default
+// "wayland-0", in XDG_RUNTIME_DIR unless it is an absolute path.
+bool waylandOpens(const std::string& displayName) {
+    if (!env("WAYLAND_SOCKET").empty()) return true;  // a connection handed over by the compositor
+    std::string path = displayName;
+    if (path.front() != '/') {
+        if (env("XDG_RUNTIME_DIR").empty()) return false;
+        path = std::string(env("XDG_RUNTIME_DIR")) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+std::string noDisplayLine(Language language, const std::string& reason) {
+    return language == Language::Russian ? "vychislitel: нет дисплея: не удалось открыть окно (" + reason + ")"
+                                         : "vychislitel: no display: cannot open the window (" + reason + ")";
+}
+
+}  // namespace
+
+Language userLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string_view value = env(name);
+        if (!value.empty()) return value.substr(0, 2) == "ru" ? Language::Russian : Language::English;
+    }
+    return Language::English;
+}
+
+Request requestOf(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return Request::Help;
+        if (arg == "--version" || arg == "-v") return Request::Version;
+        if (takesValue(qtOption(arg))) ++i;
+    }
+    return Request::Window;
+}
+
+std::string usageText(Language language) {
+    if (language == Language::Russian)
+        return "Использование: vychislitel [--help | --version] [параметры Qt]\n"
+               "Калькулятор радиолюбителя: арифметика, колебательный контур (L, C, F, Z),\n"
+               "закон Ома (R, U, I, P) и децибелы.\n"
+               "\n"
+               "  -h, --help       показать эту справку и выйти\n"
+               "  -v, --version    показать версию и выйти\n"
+               "\n"
+               "Параметры Qt (-platform, -style, -reverse, -qwindowgeometry и другие)\n"
+               "передаются Qt.\n";
+    return "Usage: vychislitel [--help | --version] [Qt options]\n"
+           "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
+           "Ohm's law (R, U, I, P) and decibels.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "  -v, --version    show the version and exit\n"
+           "\n"
+           "Qt options (-platform, -style, -reverse, -qwindowgeometry and others)\n"
+           "are passed to Qt.\n";
+}
+
+std::string versionLine() { return "vychislitel " VYCH_VERSION; }
+
+std::optional<std::string> missingDisplay(int argc, const char* const* argv, Language language) {
+    const bool russian = language == Language::Russian;
+    const auto displayOption = qtOptionValue(argc, argv, "-display");
+    const std::string x11Display(displayOption ? *displayOption : env("DISPLAY"));
+    const std::string waylandDisplay(env("WAYLAND_DISPLAY").empty() ? "wayland-0" : env("WAYLAND_DISPLAY"));
+
+    const std::vector<std::string> candidates = platformCandidates(argc, argv);
+    if (candidates.empty()) return std::nullopt;
+    std::optional<std::string> firstReason;
+    for (const std::string& name : candidates) {
+        std::string reason;
+        if (name == "xcb") {
+            if (!x11Display.empty() && xcbOpens(x11Display)) return std::nullopt;
+            if (x11Display.empty()) reason = russian ? "не задан DISPLAY" : "DISPLAY is not set";
+            else reason = (russian ? "не открывается дисплей " : "cannot open display ") + x11Display;
+        } else if (name.substr(0, 7) == "wayland") {
+            if (waylandOpens(waylandDisplay)) return std::nullopt;
+            reason = (russian ? "не удаётся подключиться к дисплею Wayland " : "cannot connect to Wayland display ") +
+                     waylandDisplay;
+        } else {
+            // offscreen, minimal, vnc, eglfs...: Qt itself knows whether they start.
+            return std::nullopt;
+        }
+        if (!firstReason) firstReason = reason;
+    }
+    if (x11Display.empty() && env("WAYLAND_DISPLAY").empty())
+        return noDisplayLine(language, russian ? "не задан DISPLAY или WAYLAND_DISPLAY"
+                                               : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return noDisplayLine(language, firstReason.value_or(""));
+}

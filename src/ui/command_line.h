@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the program does before Qt starts: the options of its own, which need
+// no display, and the test for a display, so that a session without one gets
+// one line on standard error instead of the toolkit's abort. Everything else
+// on the command line is Qt's and goes to QApplication untouched.
+
+enum class Language { English, Russian };
+
+// Russian when the first non-empty of LC_ALL, LC_MESSAGES and LANG starts
+// with "ru".
+Language userLanguage();
+
+enum class Request { Window, Help, Version };
+
+// The first of --help/-h and --version/-v decides; a Qt option's value
+// ("-style -h") is no option of ours.
+Request requestOf(int argc, const char* const* argv);
+
+std::string usageText(Language language);
+// "vychislitel 1.0.0": the project version.
+std::string versionLine();
+
+// The line to print when the platform Qt would load cannot open a window,
+// or nothing when it can, or when it needs no display (offscreen, minimal,
+// vnc...). Follows Qt's choice of platform: -platform, else QT_QPA_PLATFORM,
+// else wayland in a Wayland session and xcb.
+std::optional<std::string> missingDisplay(int argc, const char* const* argv, Language language);
