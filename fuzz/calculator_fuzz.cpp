@@ -4,7 +4,10 @@
 // the sequence that led to it, so libFuzzer keeps the input as a crash.
 //
 // Input layout: the first byte sets up the run, every further byte is one
-// press of key (byte mod KeyCount), at most MaxPresses of them.
+// press of key (byte mod KeyCount), at most MaxPresses of them; except the
+// bytes from PasteByte up, each a paste of the clipboard: the next byte is the
+// text's length (times 8 for the last byte value, so that texts beyond the
+// parser's 400 bytes come up), and that many bytes, any bytes, are the text.
 //   bit 0 of the first byte: the decimal separator, '.' or ','.
 //   bit 1: start with OperandCount a few steps below 32767 (bits 2..6 say how
 //          many), as that many presses of dB on "0." after start-up leave it.
@@ -15,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "press_checks.h"
@@ -25,6 +30,7 @@
 namespace {
 
 constexpr std::size_t MaxPresses = 4096;
+constexpr std::uint8_t PasteByte = 252;
 
 // The figure a run reports when it ends: how many presses were checked.
 struct Tally {
@@ -35,18 +41,46 @@ struct Tally {
 
 Observed observe(const Rig& rig) { return {rig.calc.state(), rig.calc.panel()}; }
 
-[[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> presses,
-                         std::size_t index, const Observed& before) {
-    std::string keys;
-    for (std::size_t i = 0; i <= index; ++i) {
-        if (!keys.empty()) keys += ' ';
-        keys += specOf(static_cast<Key>(presses[i] % KeyCount)).token;
+// One step of an input: a key press, or a paste of the text that follows.
+struct Step {
+    std::optional<Key> key;
+    std::string_view text;  // the pasted text when there is no key
+    std::size_t next;       // where the step after it starts
+};
+
+Step stepAt(std::span<const std::uint8_t> bytes, std::size_t i) {
+    if (bytes[i] < PasteByte) return {static_cast<Key>(bytes[i] % KeyCount), {}, i + 1};
+    std::size_t length = i + 1 < bytes.size() ? bytes[i + 1] : 0;
+    if (bytes[i] == 0xff) length *= 8;
+    const std::size_t start = std::min(i + 2, bytes.size());
+    const std::size_t end = std::min(start + length, bytes.size());
+    return {std::nullopt, {reinterpret_cast<const char*>(bytes.data() + start), end - start}, end};
+}
+
+std::string shown(const Step& step) {
+    if (step.key) return std::string(specOf(*step.key).token);
+    std::string out = "paste\"";
+    for (char c : step.text.substr(0, 40)) {
+        if (c >= 0x20 && c < 0x7f && c != '"') out += c;
+        else out += "\\x" + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
     }
-    std::fprintf(stderr, "\nBREACH at press %zu (%s), separator '%c': %s\n", index + 1,
-                 std::string(specOf(static_cast<Key>(presses[index] % KeyCount)).token).c_str(), separator,
-                 what.c_str());
-    std::fprintf(stderr, "readout before: \"%.80s\"%s\nkeys: %s\n", before.panel.readout.c_str(),
-                 before.panel.readout.size() > 80 ? "..." : "", keys.c_str());
+    return out + (step.text.size() > 40 ? "...\"" : "\"") + "(" + std::to_string(step.text.size()) + ")";
+}
+
+[[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> bytes,
+                         std::size_t at, const Observed& before) {
+    std::string steps;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i <= at && i < bytes.size(); ++count) {
+        const Step step = stepAt(bytes, i);
+        if (!steps.empty()) steps += ' ';
+        steps += shown(step);
+        i = step.next;
+    }
+    std::fprintf(stderr, "\nBREACH at step %zu (%s), separator '%c': %s\n", count,
+                 shown(stepAt(bytes, at)).c_str(), separator, what.c_str());
+    std::fprintf(stderr, "readout before: \"%.80s\"%s\nsteps: %s\n", before.panel.readout.c_str(),
+                 before.panel.readout.size() > 80 ? "..." : "", steps.c_str());
     std::abort();
 }
 
@@ -56,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t setup = data[0];
     const char separator = (setup & 1) ? ',' : '.';
-    std::span<const std::uint8_t> presses(data + 1, std::min(size - 1, MaxPresses));
+    std::span<const std::uint8_t> bytes(data + 1, std::min(size - 1, MaxPresses));
 
     Rig rig(separator);
     if (setup & 2) {
@@ -68,27 +102,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ++tally.inputs;
-    for (std::size_t i = 0; i < presses.size(); ++i) {
+    for (std::size_t i = 0; i < bytes.size();) {
         ++tally.presses;
-        const Key key = static_cast<Key>(presses[i] % KeyCount);
+        const Step step = stepAt(bytes, i);
         const Observed before = observe(rig);
-        const std::size_t shown = rig.view.warnings.size();
+        const std::size_t boxes = rig.view.warnings.size();
         try {
-            rig.press(key);
+            if (step.key) rig.press(*step.key);
+            else rig.calc.paste(step.text);
         } catch (const std::exception& e) {
-            breach(std::string("an exception escaped the press: ") + e.what(), separator, presses, i, before);
+            breach(std::string("an exception escaped the press: ") + e.what(), separator, bytes, i, before);
         } catch (...) {
-            breach("an exception escaped the press", separator, presses, i, before);
+            breach("an exception escaped the press", separator, bytes, i, before);
         }
-        std::span<const std::string> warnings(rig.view.warnings.data() + shown, rig.view.warnings.size() - shown);
-        if (std::string what = breachOf(key, before, observe(rig), warnings, separator); !what.empty())
-            breach(what, separator, presses, i, before);
+        std::span<const std::string> warnings(rig.view.warnings.data() + boxes, rig.view.warnings.size() - boxes);
+        const std::string what = step.key ? breachOf(*step.key, before, observe(rig), warnings, separator)
+                                          : pasteBreachOf(step.text, before, observe(rig), warnings, separator);
+        if (!what.empty()) breach(what, separator, bytes, i, before);
         // The window shows what the calculator holds, as the press left it.
         if (rig.view.drawn != rig.calc.panel())
-            breach("the panel drawn is not the calculator's", separator, presses, i, before);
+            breach("the panel drawn is not the calculator's", separator, bytes, i, before);
         // Only the boxes of the last press are looked at; a long run must not
         // pile them up.
         if (rig.view.warnings.size() > 64) rig.view.warnings.clear();
+        i = step.next;
     }
     return 0;
 }

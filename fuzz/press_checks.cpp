@@ -10,6 +10,7 @@
 
 #include "engine/fault.h"
 #include "engine/messages.h"
+#include "engine/pasted_number.h"
 #include "engine/readout_text.h"
 #include "quantities/units.h"
 
@@ -182,5 +183,37 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     } else if (after.panel.rangeChecked != before.panel.rangeChecked) {
         return "a key other than the range box moved it";
     }
+    return {};
+}
+
+std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
+                          std::span<const std::string> warnings, char separator) {
+    const auto number = pastedNumber(text, separator);
+    if (!number) {
+        if (warnings.size() != 1 || warnings[0] != messages::NotANumber)
+            return "a paste of no number did not show exactly \"Неверное число\"";
+        if (!sameState(before.state, after.state) || !(before.panel == after.panel))
+            return "a paste of no number changed the calculator";
+        return {};
+    }
+    if (!warnings.empty()) return "a paste of a number showed a box";
+    if (after.panel.readout != number->readout) return "the pasted number is not on the readout";
+    if (!isReadoutText(after.panel.readout, separator))
+        return "the pasted readout " + quoted(after.panel.readout) + " is no number";
+    try {
+        readDouble(after.panel.readout, separator);
+    } catch (const Fault&) {
+        return "the pasted readout " + quoted(after.panel.readout) + " does not read";
+    }
+    const CalculatorState& s = after.state;
+    if (!s.EntryState.equalsText("NUMS", separator)) return "a pasted number is not an entry";
+    // Only the entry may change: the readout and the words that say how typing goes on.
+    CalculatorState expected = before.state;
+    expected.EntryState = s.EntryState;
+    expected.FractionEntry = s.FractionEntry;
+    expected.ResultShown = s.ResultShown;
+    Panel expectedPanel = before.panel;
+    expectedPanel.readout = after.panel.readout;
+    if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
     return {};
 }

@@ -31,3 +31,9 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 // an empty text. `warnings` are the boxes that press showed, in order.
 std::string breachOf(Key key, const Observed& before, const Observed& after,
                      std::span<const std::string> warnings, char separator);
+
+// The same for a paste of `text` from the clipboard: a number enters the
+// readout as the clipboard parser gives it and leaves everything but the
+// entry alone; anything else shows "Неверное число" and changes nothing.
+std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
+                          std::span<const std::string> warnings, char separator);

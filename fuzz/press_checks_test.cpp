@@ -211,3 +211,58 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PasteRow {
+    const char* name;
+    const char* text;
+    std::function<void(Observed& after)> setUp;  // from the state before, which is the reset state
+    std::vector<std::string> warnings;
+    const char* breach;  // a part of the breach named, "" for none
+};
+
+TEST(PressChecks, PasteRules) {
+    const PasteRow rows[] = {
+        {"a number as typed", " 12 ",
+         [](Observed& a) {
+             a.panel.readout = "12.";
+             a.state.EntryState = TaggedValue::text("NUMS");
+         },
+         {}, ""},
+        {"an exponent form", "2E+200",
+         [](Observed& a) {
+             a.panel.readout = "2E+200";
+             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.FractionEntry = a.state.ResultShown = true;
+         },
+         {}, ""},
+        {"no number refused", "12 V", [](Observed&) {}, {messages::NotANumber}, ""},
+        {"no number without its box", "12 V", [](Observed&) {}, {}, "did not show exactly"},
+        {"no number that changed the readout", "abc", [](Observed& a) { a.panel.readout = "0"; },
+         {messages::NotANumber}, "changed the calculator"},
+        {"a number with a box", "5", [](Observed& a) { a.panel.readout = "5."; }, {messages::NotANumber},
+         "showed a box"},
+        {"a number not on the readout", "5", [](Observed& a) { a.state.EntryState = TaggedValue::text("NUMS"); }, {},
+         "not on the readout"},
+        {"a number that is no entry", "5", [](Observed& a) { a.panel.readout = "5."; }, {}, "not an entry"},
+        {"a number that cleared a register", "5",
+         [](Observed& a) {
+             a.panel.readout = "5.";
+             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.Inductance = 1;
+         },
+         {}, "more than the entry"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        Observed after = resetState();
+        row.setUp(after);
+        std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
+        if (*row.breach == '\0') EXPECT_EQ(found, "");
+        else EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+    }
+}
+
+}  // namespace

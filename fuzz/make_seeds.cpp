@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The seed corpus, written from readable key scripts with the key table's
+// own tokens, so the seeds follow the table instead of a copy of it.
+//   fuzz_seeds DIR           writes the seeds into DIR
+//   fuzz_seeds --check DIR   exits 1 when DIR does not hold exactly them
+// A seed is the setup byte (bit 0: comma separator; bit 1: count near 32767,
+// bits 2..6 how far below) and then one byte per key, the key's place in the
+// table; a paste is the byte 252 (255: length times 8), the length and the text.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "key_script.h"
+
+namespace {
+
+struct Paste {
+    std::string text;
+};
+using Step = std::variant<std::string, Paste>;  // a key script, or a paste
+
+struct Seed {
+    const char* name;
+    std::uint8_t setup;
+    std::vector<Step> steps;
+};
+
+std::vector<Seed> seeds() {
+    return {
+        {"chain", 0, {"12.5 + 3 = X 4 - 1 / 3 ="}},
+        {"signs", 0, {"- 5 X - 2 = 5 + - - 3 = - - . 5 ="}},
+        {"divide-by-zero", 0, {"7 / 0 + 2 = 5 / - . ="}},
+        {"minus-accumulator", 0, {"5 + - + 2 dB dB + 3 ="}},
+        {"empty-accumulator", 0, {"5 dB dB + 3 ="}},
+        {"resonant", 0, {"10 Lx 100 Cx Fx Zx Lx C 1000 Zx 100 Cx Lx Fx"}},
+        {"resonant-range", 0, {"K 100 Fx 1 Cx Lx K Lx 2.2 Lx"}},
+        {"resistive", 0, {"12 Ux 3 Ix Rx Px dB C K 10 Ux 3 Ix Rx"}},
+        {"decibel", 0, {"0 dB 2 dB dB Px 0.5 dB - . dB"}},
+        {"lone-minus-quantity", 0, {"5 + - Lx Px dB"}},
+        {"huge-typed", 0, {std::string(50, '9') + " Lx C 1" + std::string(320, '0') + " + dB"}},
+        {"double-overflow", 0, {"1" + std::string(200, '0') + " X = X = X ="}},
+        {"store-overflow", 0, {"K " + std::string(38, '9') + " Lx C " + std::string(40, '9') + " Rx"}},
+        {"typed-after-result", 0, {"12 Ux 3 Ix Rx 7 7 . 5 + 1 ="}},
+        {"comma-chain", 1, {"12.5 + 3 = 0.125 X 8 ="}},
+        {"comma-quantities", 1, {"2.2 Lx 1 Cx Fx 0.5 dB"}},
+        {"count-top", 2 | (3 << 2), {"dB dB dB dB dB 5 + 3 = Lx Lx Lx Lx Lx"}},
+        {"count-top-operand", 2 | (1 << 2), {"Lx 5 + 2 = 3 +"}},
+        {"overflow-goes-on", 0, {"5 + " + std::string(309, '9') + " = CE 1 = =", "1" + std::string(200, '0') + " X 1" +
+                                                                               std::string(200, '0') + " = CE 2 + 3 ="}},
+        {"paste", 1,
+         {Paste{" 12.5 "}, "+", Paste{"1 000,25"}, "=", Paste{"2E+200"}, "5 X", Paste{"-1,5e-06"}, "= Lx",
+          Paste{"12 V"}, Paste{""}, Paste{"1.2.3"}, Paste{std::string(500, '1')}}},
+    };
+}
+
+std::vector<std::uint8_t> bytesOf(const Seed& seed) {
+    std::vector<std::uint8_t> out{seed.setup};
+    for (const Step& step : seed.steps) {
+        if (const auto* script = std::get_if<std::string>(&step)) {
+            for (const auto& token : keyScript(*script))
+                for (Key k : token) out.push_back(static_cast<std::uint8_t>(k));
+            continue;
+        }
+        const std::string& text = std::get<Paste>(step).text;
+        const bool long8 = text.size() > 255;
+        const std::size_t length = long8 ? (text.size() + 7) / 8 : text.size();
+        out.push_back(long8 ? 255 : 252);
+        out.push_back(static_cast<std::uint8_t>(length));
+        out.insert(out.end(), text.begin(), text.end());
+        // A long text is read in eights: the rest is padded with blanks.
+        if (long8) out.insert(out.end(), length * 8 - text.size(), ' ');
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    const bool check = argc == 3 && std::string(argv[1]) == "--check";
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: fuzz_seeds [--check] DIR\n");
+        return 2;
+    }
+    const fs::path dir = argv[argc - 1];
+    int stale = 0;
+    std::size_t count = 0;
+    for (const Seed& seed : seeds()) {
+        ++count;
+        const auto bytes = bytesOf(seed);
+        if (!check) {
+            fs::create_directories(dir);
+            std::ofstream(dir / seed.name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                   std::streamsize(bytes.size()));
+        } else if (!fs::exists(dir / seed.name) || read(dir / seed.name) != bytes) {
+            std::fprintf(stderr, "seed %s is not what its script writes: run fuzz_seeds %s\n", seed.name, argv[2]);
+            ++stale;
+        }
+    }
+    if (check) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.is_regular_file()) --count;
+        if (count != 0) {
+            std::fprintf(stderr, "the corpus does not hold exactly the seeds\n");
+            ++stale;
+        }
+    }
+    return stale ? 1 : 0;
+}
