@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
+
 #include "engine/entry.h"
 #include "engine/fault.h"
+#include "engine/messages.h"
+#include "engine/pasted_number.h"
 #include "engine/operators.h"
 #include "engine/reset.h"
 #include "quantities/cycle.h"
 #include "quantities/decibel.h"
+#include "quantities/describe.h"
 #include "quantities/units.h"
 
 Calculator::Calculator(CalculatorView& view, char separator) : session_(view, separator) {}
@@ -16,7 +20,7 @@ Calculator::Calculator(CalculatorView& view, char separator) : session_(view, se
 void Calculator::load() {
     K_Click(session_);
     ResetState(session_);
-    session_.view.draw(session_.panel);
+    finish();
 }
 
 void Calculator::press(Key key) {
@@ -24,9 +28,26 @@ void Calculator::press(Key key) {
         run(key);
     } catch (const Fault& fault) {
         session_.warn(fault.what());
-        return;
     }
-    session_.view.draw(session_.panel);
+    finish();
+}
+
+void Calculator::paste(std::string_view text) {
+    if (auto number = pastedNumber(text, session_.separator)) Paste(session_, *number);
+    else session_.warn(messages::NotANumber);
+    finish();
+}
+
+void Calculator::finish() {
+    Panel& panel = session_.panel;
+    const CalculatorState& st = session_.state;
+    for (const UnitEntry& u : UnitTable) panel.stored[static_cast<int>(u.quantity)] = st.*u.reg;
+    if (pendingFrom_.count != st.OperandCount || !(pendingFrom_.operation == st.LastOperation) ||
+        !(pendingFrom_.accumulator == st.Accumulator)) {
+        pendingFrom_ = {st.OperandCount, st.LastOperation, st.Accumulator};
+        panel.pending = describePending(st, session_.separator);
+    }
+    session_.view.draw(panel);
 }
 
 void Calculator::run(Key key) {

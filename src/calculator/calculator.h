@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/keys.h"
 #include "engine/session.h"
 
@@ -8,7 +11,8 @@
 // assembled on one session. Every press goes through press(), which is the
 // event boundary: a fault ends the press where it arose, the user is warned,
 // and the state the earlier steps set is kept. The view is drawn once a press
-// is over, so it never sees the steps on the way.
+// is over, so it never sees the steps on the way, together with the texts
+// that tell the user what the calculator holds.
 class Calculator {
 public:
     Calculator(CalculatorView& view, char separator);
@@ -16,6 +20,9 @@ public:
     // What the window's load event runs once the window is placed.
     void load();
     void press(Key key);
+    // A clipboard text: a number enters the readout as typed; anything else
+    // is refused with "Неверное число" and changes nothing.
+    void paste(std::string_view text);
 
     const CalculatorState& state() const { return session_.state; }
     const Panel& panel() const { return session_.panel; }
@@ -28,5 +35,14 @@ public:
 
 private:
     void run(Key key);
+    // Brings the texts that describe the state up to date and shows the panel.
+    void finish();
     Session session_;
+
+    // What the pending text was last written from: the operator keys change
+    // it, most presses do not.
+    struct PendingFrom {
+        std::int16_t count = -1;
+        TaggedValue operation, accumulator;
+    } pendingFrom_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "entry.h"
 
+#include "pasted_number.h"
+
 namespace {
 
 bool isWord(const TaggedValue& field, const char* word, char separator) { return field.equalsText(word, separator); }
@@ -49,4 +51,12 @@ void Decmal_Click(Session& s) {
     st.FractionEntry = true;
     st.EntryState = TaggedValue::text(words::Nums);
     st.ResultShown = false;
+}
+
+void Paste(Session& s, const PastedNumber& number) {
+    auto& st = s.state;
+    s.setReadout(number.readout);
+    st.FractionEntry = number.hasFraction || number.exponentForm;
+    st.EntryState = TaggedValue::text(words::Nums);
+    st.ResultShown = number.exponentForm;
 }

@@ -14,8 +14,16 @@ struct Panel {
     std::string readout;
     std::array<std::string, QuantityCount> captions{};
     bool rangeChecked = false;
+    // What the calculator holds, for the tooltips: each quantity's register
+    // in internal units (0 is unknown), and the pending operation with its
+    // first operand ("12 +"), empty when there is none. The window writes the
+    // registers out in the units of the current range; a press that only
+    // computes never pays for the texts.
+    std::array<float, QuantityCount> stored{};
+    std::string pending;
 
     const std::string& caption(Quantity q) const { return captions[static_cast<int>(q)]; }
+    float storedValue(Quantity q) const { return stored[static_cast<int>(q)]; }
 
     bool operator==(const Panel&) const = default;
 };

@@ -90,14 +90,29 @@ std::string operandText(const TaggedValue& operand, char separator) {
 }  // namespace
 
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
+    return describeQuantity(state.*unitOf(q).reg, q, rangeChecked, separator);
+}
+
+std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator) {
+    // The name and the pairs never change: they are put together once, as
+    // the calculator describes its registers after every press.
+    struct Frame {
+        std::string head, tail;
+    };
+    static const std::array<Frame, QuantityCount> frames = [] {
+        std::array<Frame, QuantityCount> out;
+        for (int i = 0; i < QuantityCount; ++i) {
+            const auto quantity = static_cast<Quantity>(i);
+            out[i].head = std::string(Names[i]) + ' ' + std::string(letterOf(quantity)) + ": ";
+            out[i].tail = "\nвычисляется из " + pairsOf(quantity);
+        }
+        return out;
+    }();
     try {
-        std::string text = Names[static_cast<int>(q)];
-        text += ' ';
-        text += letterOf(q);
-        text += ": ";
-        text += shownValue(state.*unitOf(q).reg, q, rangeChecked, separator);
-        text += "\nвычисляется из ";
-        text += pairsOf(q);
+        const Frame& frame = frames[static_cast<int>(q)];
+        std::string text = frame.head;
+        text += shownValue(stored, q, rangeChecked, separator);
+        text += frame.tail;
         return text;
     } catch (const std::exception&) {
         return {};

@@ -16,6 +16,8 @@
 // A register of 0 is unknown ("не задано"). rangeChecked is the range box's
 // state; RangeFactor is not read, as it is 0 until the first reset.
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
+// The same for a register's value, in internal units.
+std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator);
 
 // The pending operation with its first operand ("12 +"), or "" when none is
 // pending.

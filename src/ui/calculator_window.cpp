@@ -20,10 +20,12 @@
 
 #include "calculator_icon.xpm"
 #include "centring.h"
+#include "clipboard_keys.h"
 #include "control_table.h"
 #include "engine/messages.h"
 #include "frame_extents.h"
 #include "keymap.h"
+#include "quantities/describe.h"
 
 namespace {
 
@@ -105,16 +107,16 @@ void CalculatorWindow::buildControls() {
     // the screen reader of every new text as a change of its name.
     readout_->setAccessibleDescription(fromUtf8(Readout.accessibleDescription));
 
-    // The number can be copied from the readout's context menu. The action has
-    // no shortcut on purpose: Ctrl+C is the capacitance key, since the key map
-    // ignores modifiers.
+    // Numbers go out and come in through the readout's context menu, as well
+    // as by the clipboard's keys (routeKeyPress).
     auto* copy = new QAction(QStringLiteral("Копировать"), readout_);
     copy->setObjectName(QStringLiteral("CopyReadout"));
-    connect(copy, &QAction::triggered, this, [this] {
-        const QString readout = QString::fromStdString(calculator_.panel().readout);
-        QGuiApplication::clipboard()->setText(readoutForClipboard(readout, separator_));
-    });
+    connect(copy, &QAction::triggered, this, [this] { copyReadout(); });
     readout_->addAction(copy);
+    auto* paste = new QAction(QStringLiteral("Вставить"), readout_);
+    paste->setObjectName(QStringLiteral("PasteReadout"));
+    connect(paste, &QAction::triggered, this, [this] { pasteClipboard(); });
+    readout_->addAction(paste);
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     std::vector<const ControlSpec*> byTabIndex;
@@ -130,7 +132,10 @@ void CalculatorWindow::buildControls() {
             b->setAccessibleName(quantitySpokenName(quantityOf(control.key), b->text()));
         else
             b->setAccessibleName(fromUtf8(control.accessibleName));
-        b->setFocusPolicy(Qt::StrongFocus);
+        // A click leaves the focus where the keyboard put it, on "=" after
+        // every mapped key: Enter after mouse entry must give the result, not
+        // press the last key clicked once more.
+        b->setFocusPolicy(Qt::TabFocus);
         // The range box is a toggle; its handler reads the new state, so it
         // runs after the toggle, which clicked() guarantees.
         b->setCheckable(control.key == Key::Range);
@@ -141,6 +146,7 @@ void CalculatorWindow::buildControls() {
         byTabIndex.push_back(&control);
     }
     button(Key::Equals)->setDefault(true);
+    styleRangeBox(*button(Key::Range));
 
     std::ranges::sort(byTabIndex, {}, &ControlSpec::tabIndex);
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
@@ -155,22 +161,66 @@ void CalculatorWindow::draw(const Panel& panel) {
     for (int i = 0; i < QuantityCount; ++i) {
         const auto quantity = static_cast<Quantity>(i);
         QPushButton* b = button(quantityKey(quantity));
-        const QString caption = QString::fromStdString(panel.caption(quantity));
-        if (b->text() == caption) continue;
-        b->setText(caption);
-        // The unit changes with the range: the name says the one on the key now.
-        b->setAccessibleName(quantitySpokenName(quantity, caption));
+        if (const QString caption = QString::fromStdString(panel.caption(quantity)); b->text() != caption) {
+            b->setText(caption);
+            // The unit changes with the range: the name says the one on the key now.
+            b->setAccessibleName(quantitySpokenName(quantity, caption));
+        }
+        const QString note = QString::fromStdString(
+            describeQuantity(panel.storedValue(quantity), quantity, panel.rangeChecked, separator_));
+        setNote(*b, note);
     }
+    const QString pending = QString::fromStdString(panel.pending);
+    readout_->setToolTip(pending.isEmpty() ? QString() : QStringLiteral("Ожидает второго числа: ") + pending);
+    const QString description = fromUtf8(Readout.accessibleDescription);
+    const QString readoutNote = pending.isEmpty() ? description : description + QStringLiteral(", ожидает: ") + pending;
+    if (readout_->accessibleDescription() != readoutNote) readout_->setAccessibleDescription(readoutNote);
     button(Key::Range)->setChecked(panel.rangeChecked);
+}
+
+// What a quantity key holds, for the eye and for a screen reader, which says
+// it when the key takes the focus.
+void CalculatorWindow::setNote(QPushButton& key, const QString& note) {
+    if (key.toolTip() != note) key.setToolTip(note);
+    if (key.accessibleDescription() != note) key.setAccessibleDescription(note);
 }
 
 void CalculatorWindow::showWarning(std::string_view text) {
     QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
+    placeBelowTopRow(box);
     box.exec();
 }
 
+// Centred on the window, a box would cover the readout it warns about (a
+// lone "-" that is no number): it opens below the window's top row instead.
+// Where the screen ends first, it moves up only as far as it must.
+void CalculatorWindow::placeBelowTopRow(QWidget& box) {
+    box.adjustSize();
+    const QRect client(mapToGlobal(QPoint(0, 0)), size());
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QSize outer = box.size().grownBy(frame);
+    const int topRowBottom = toPixels(Readout.place).bottom() + 1;
+    QPoint corner(client.center().x() - outer.width() / 2, client.top() + topRowBottom + frame.top() / 2);
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        corner.setX(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+        corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    box.move(corner);
+}
+
+void CalculatorWindow::copyReadout() const {
+    const QString readout = QString::fromStdString(calculator_.panel().readout);
+    QGuiApplication::clipboard()->setText(readoutForClipboard(readout, separator_));
+}
+
+void CalculatorWindow::pasteClipboard() {
+    calculator_.paste(QGuiApplication::clipboard()->text().toStdString());
+}
+
 void CalculatorWindow::Form_KeyDown(const QKeyEvent& event) {
-    if (auto key = mappedKey(event)) {
+    if (auto key = mappedKey(event); key && !isShortcutChord(event)) {
         QPushButton* b = button(*key);
         b->setFocus(Qt::OtherFocusReason);
         b->click();
@@ -204,6 +254,13 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     case Qt::Key_Backtab:
         return false;  // the focus chain moves the focus
     default: break;
+    }
+
+    if (auto clip = clipboardKey(event)) {
+        if (*clip == ClipboardKey::Copy) copyReadout();
+        else pasteClipboard();
+        event.accept();
+        return true;
     }
 
     // A key of the table has done its work once it pressed its button: with
@@ -291,4 +348,17 @@ QString quantitySpokenName(Quantity quantity, const QString& caption) {
     for (const SpokenUnit& unit : SpokenUnits)
         if (symbol == fromUtf8(unit.symbol)) return quantityName + QStringLiteral(", ") + fromUtf8(unit.word);
     return quantityName + QStringLiteral(", ") + symbol;
+}
+
+void styleRangeBox(QPushButton& box) {
+    // Only the checked state is restyled; unchecked, the box keeps the
+    // style's own button. Pressed in, it turns dark with light text, which no
+    // style's shade of grey says as plainly.
+    box.setStyleSheet(QStringLiteral(
+        "QPushButton:checked {"
+        " background-color: #1f5fa6; color: white;"
+        " border: 1px solid #0d2f57; border-radius: 2px;"
+        " border-top-color: #081d36; border-left-color: #081d36;"
+        " padding-top: 1px; padding-left: 1px; }"
+        "QPushButton:checked:focus { border: 1px dotted white; }"));
 }

@@ -43,6 +43,10 @@ private:
     void Form_Load();
     void centreOnScreen();
     bool routeKeyPress(QKeyEvent& event);
+    void setNote(QPushButton& key, const QString& note);
+    void placeBelowTopRow(QWidget& box);
+    void copyReadout() const;
+    void pasteClipboard();
 
     Calculator calculator_;
     std::array<QPushButton*, KeyCount> buttons_{};
@@ -66,3 +70,7 @@ QString readoutForClipboard(const QString& readout, char separator);
 // A quantity key's spoken name for its caption: "индуктивность, микрогенри"
 // for "L (мкГ)".
 QString quantitySpokenName(Quantity quantity, const QString& caption);
+
+// The range box drawn so that its checked state shows at a glance: all eight
+// units change with it.
+void styleRangeBox(QPushButton& box);

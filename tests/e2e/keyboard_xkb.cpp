@@ -8,6 +8,9 @@
 
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,19 +70,31 @@ unsigned keycode(_XDisplay* display, const std::string& keyName) {
 }
 
 int type(_XDisplay* display, const std::string& script) {
+    static const std::pair<const char*, const char*> holds[] = {
+        {"Shift+", "LFSH"}, {"Control+", "LCTL"}, {"Alt+", "LALT"}};
     std::istringstream in(script);
     std::string token;
     int pressed = 0;
-    const unsigned shift = keycode(display, "LFSH");
     while (in >> token) {
-        const bool shifted = token.rfind("Shift+", 0) == 0;
-        const unsigned code = keycode(display, shifted ? token.substr(6) : token);
-        if (code == 0 || (shifted && shift == 0)) return -1;
-        if (shifted) fake(display, shift, true);
+        std::vector<unsigned> held;
+        for (bool more = true; more;) {
+            more = false;
+            for (const auto& [prefix, name] : holds)
+                if (token.rfind(prefix, 0) == 0) {
+                    const unsigned code = keycode(display, name);
+                    if (code == 0) return -1;
+                    held.push_back(code);
+                    token.erase(0, std::string(prefix).size());
+                    more = true;
+                }
+        }
+        const unsigned code = keycode(display, token);
+        if (code == 0) return -1;
+        for (unsigned h : held) fake(display, h, true);
         fake(display, code, true);
         fake(display, code, false);
-        if (shifted) fake(display, shift, false);
-        pressed += shifted ? 2 : 1;
+        for (auto h = held.rbegin(); h != held.rend(); ++h) fake(display, *h, false);
+        pressed += 1 + static_cast<int>(held.size());
     }
     XSync(display, False);
     return pressed;

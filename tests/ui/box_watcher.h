@@ -20,6 +20,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         bool modal;
+        QRect frame;  // on the screen, title bar and border included where known
     };
 
     BoxWatcher() {
@@ -34,7 +35,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         box->isModal() && box->windowModality() != Qt::NonModal});
+                         box->isModal() && box->windowModality() != Qt::NonModal, box->frameGeometry()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         else box->done(0);
     }

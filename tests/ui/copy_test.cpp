@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Copying the readout: the right mouse button on the readout opens a menu
-// with "Копировать", which puts the number on the clipboard as a number,
-// without the separator the entry keeps at its end. Ctrl+C stays the
-// capacitance key.
+// The clipboard: the right mouse button on the readout opens a menu with
+// "Копировать", which puts the number on the clipboard as a number, without
+// the separator the entry keeps at its end, and "Вставить", which enters a
+// number from it. Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert paste.
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -43,6 +43,8 @@ class CopyTest : public QObject, private WindowFixture {
         if (!seen) qWarning("no menu came up");
         return texts;
     }
+
+    static QStringList menuTexts() { return {QStringLiteral("Копировать"), QStringLiteral("Вставить")}; }
 
 private slots:
     void init() {
@@ -90,7 +92,7 @@ private slots:
         QCOMPARE(control<QLabel>("Readout")->text(), readout);
 
         const QStringList menu = rightClickReadout(QStringLiteral("Копировать"));
-        QCOMPARE(menu, QStringList{QStringLiteral("Копировать")});
+        QCOMPARE(menu, menuTexts());
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         // Copying changes nothing in the window.
         QCOMPARE(control<QLabel>("Readout")->text(), readout);
@@ -100,20 +102,122 @@ private slots:
     void closing_the_menu_copies_nothing() {
         QVERIFY(showWindow('.', Shown::Active));
         clickAll({"Number4"});
-        QCOMPARE(rightClickReadout(QString()), QStringList{QStringLiteral("Копировать")});
+        QCOMPARE(rightClickReadout(QString()), menuTexts());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
-    // The key map ignores modifiers: Ctrl+C is the C key, which presses the
-    // capacitance key, and the clipboard is left alone.
-    void ctrl_c_presses_the_capacitance_key() {
+    // With Ctrl held the C key is no longer the capacitance key: Ctrl+C
+    // copies, and the stored capacitance is left alone.
+    void ctrl_c_copies_and_leaves_the_capacitance_alone() {
         QVERIFY(showWindow('.', Shown::Active));
         clickAll({"Number4", "Number7"});
         QSignalSpy capacitance(control<QPushButton>("Cx"), &QPushButton::clicked);
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(capacitance.count(), 1);
-        QCOMPARE(window->calculator().state().Capacitance, 47.0f);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(capacitance.count(), 0);
+        QCOMPARE(window->calculator().state().Capacitance, 0.0f);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("47"));
+    }
+
+    void keys_copy_and_paste_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("clipboard");  // after the key, with "before" and the readout [47.] before it
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47" << "47.";
+        QTest::newRow("Ctrl+C, Russian layout") << int(0x0421) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47"
+                                                << "47.";
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47"
+                                     << "47.";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "12.5" << "12.5";
+        QTest::newRow("Ctrl+V, Russian layout") << int(0x041C) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                << "12.5" << "12.5";
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "12.5"
+                                      << "12.5";
+        // Keypad 0 with Num Lock off is Insert too, and stays the digit.
+        QTest::newRow("keypad Insert") << int(Qt::Key_Insert)
+                                       << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier) << "12.5"
+                                       << "470.";
+    }
+
+    void keys_copy_and_paste() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, readout);
+        QVERIFY(showWindow('.', Shown::Active));
+        clickAll({"Number4", "Number7"});
+        QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
+        // With its text given, a Cyrillic key code goes through as well.
+        const QString text = key > 0xff ? QString(QChar(key)).toLower() : QString();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text, modifiers);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+    }
+
+    // A letter with Ctrl or Alt held is a shortcut, not a quantity key.
+    void chords_press_no_key_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl+Shift+P") << int(Qt::Key_P)
+                                      << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void chords_press_no_key() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QVERIFY(showWindow('.', Shown::Active));
+        clickAll({"Number4", "Number7"});
+        const CalculatorState before = window->calculator().state();
+        QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
+        QCOMPARE(window->calculator().state().OperandCount, before.OperandCount);
+        QCOMPARE(window->calculator().state().EntryState.asText('.'), std::string("NUMS"));
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("47."));
+        // Shift alone still makes no difference to a letter.
+        QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::ShiftModifier);
+        QCOMPARE(window->calculator().state().Inductance, 47.0f);
+    }
+
+    // "Вставить" enters a number as typed; anything else is refused with a box
+    // and changes nothing.
+    void paste_from_the_menu_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("box");      // empty: none
+        QTest::addColumn<QString>("readout");  // after the paste and then "+ 1 ="
+        QTest::addColumn<QString>("result");
+        QTest::newRow("whole number") << '.' << "12" << "" << "12." << "13";
+        QTest::newRow("English datasheet, Russian desktop") << ',' << " 2.553e-3 " << "" << "2,553E-03"
+                                                            << "1,002553";
+        QTest::newRow("grouped digits") << ',' << "1 000,5" << "" << "1000,5" << "1001,5";
+        QTest::newRow("what was copied") << '.' << "2E+200" << "" << "2E+200" << "2E+200";
+        QTest::newRow("letters") << '.' << "12 V" << "Неверное число" << "47." << "48";
+        QTest::newRow("two separators") << '.' << "1.2.3" << "Неверное число" << "47." << "48";
+        QTest::newRow("empty") << '.' << "" << "Неверное число" << "47." << "48";
+        QTest::newRow("too long") << '.' << QString(401, QLatin1Char('1')) << "Неверное число" << "47." << "48";
+    }
+
+    void paste_from_the_menu() {
+        QFETCH(char, separator);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, box);
+        QFETCH(QString, readout);
+        QFETCH(QString, result);
+        QVERIFY(showWindow(separator, Shown::Active));
+        clickAll({"Number4", "Number7"});
+        QGuiApplication::clipboard()->setText(clipboard);
+        rightClickReadout(QStringLiteral("Вставить"));
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) {
+            QCOMPARE(seen[0].title, QStringLiteral("Ошибка"));
+            QCOMPARE(seen[0].text, box);
+        }
+        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+        clickAll({"Operator1", "Number1", "Operator4"});
+        QCOMPARE(control<QLabel>("Readout")->text(), result);
     }
 
     void readout_for_clipboard_data() {

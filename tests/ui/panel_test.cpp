@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// What the window shows of what the calculator holds, beyond the readout:
+// the quantity keys' tooltips and descriptions, the pending operation, the
+// range box's state; and the habits that must not lose it: a click leaves
+// the focus alone, a warning box leaves the readout in sight.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+QString u8s(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+class PanelTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    QString note(const char* key) { return control<QPushButton>(key)->toolTip(); }
+
+private slots:
+    void init() {
+        watchBoxes();
+        QVERIFY(showWindow(',', Shown::Active));
+    }
+
+    void cleanup() { QVERIFY2(closeWindow().isEmpty(), "a message box came up that the test did not expect"); }
+
+    // Tooltip and description agree and follow every press and range switch.
+    void quantity_keys_tell_their_stored_values() {
+        QCOMPARE(note("Lx"), u8s("Индуктивность L: не задано\nвычисляется из F и C, Z и F или Z и C"));
+        clickAll({"Number1", "Number0", "Number0", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx", "Fx"});
+        QCOMPARE(control<QLabel>("Readout")->text(), u8s("0,503"));
+        QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1000 мкГ\n")));
+        QVERIFY(note("Cx").startsWith(u8s("Ёмкость C: 100 пФ\n")));
+        // Seven digits where the readout shows three.
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5034346 МГц\n")));
+        QVERIFY(note("Rx").startsWith(u8s("Сопротивление R: не задано\n")));
+
+        click("K");
+        QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1 мГ\n")));
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,4346 кГц\n")));
+        for (const char* key : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
+            QCOMPARE(control(key)->accessibleDescription(), note(key));
+
+        click("Cancel");
+        QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: не задано\n")));
+    }
+
+    void readout_tells_the_pending_operation() {
+        auto* readout = control<QLabel>("Readout");
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
+        QVERIFY(readout->toolTip().isEmpty());
+        clickAll({"Number1", "Number2", "Operator1"});
+        QVERIFY(readout->toolTip().endsWith(u8s(": 12 +")));
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, ожидает: 12 +"));
+        clickAll({"Number3", "Operator4"});
+        QVERIFY(readout->toolTip().isEmpty());
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
+    }
+
+    // Reading what the calculator holds is no press.
+    void reading_the_texts_changes_nothing() {
+        clickAll({"Number5", "Lx", "Number2", "Operator2"});
+        const CalculatorState before = window->calculator().state();
+        for (const char* key : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"}) {
+            (void)note(key);
+            (void)control(key)->accessibleDescription();
+        }
+        (void)control("Readout")->toolTip();
+        const CalculatorState& after = window->calculator().state();
+        QCOMPARE(after.OperandCount, before.OperandCount);
+        QCOMPARE(after.Inductance, before.Inductance);
+        QVERIFY(after.LastOperation == before.LastOperation);
+        QVERIFY(after.Accumulator == before.Accumulator);
+    }
+
+    // A click presses the key and leaves the focus where the keyboard put it,
+    // so Enter after mouse entry gives the result.
+    void enter_after_mouse_clicks_presses_equals() {
+        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        clickAll({"Number2", "Operator1", "Number3"});
+        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
+        click("K");
+        QCOMPARE(focused(), QStringLiteral("Operator4"));
+
+        // Tab still moves the focus, and Enter presses the key it reached.
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Number0"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0,"));
+    }
+
+    // The box about a lone "-" opens below the top row, where the "-" is.
+    void warning_box_leaves_the_readout_in_sight() {
+        clickAll({"Number5", "Operator1", "Operator3", "Lx"});
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, u8s("Неверное число"));
+        QVERIFY(seen[0].modal);
+        auto* readout = control<QLabel>("Readout");
+        QCOMPARE(readout->text(), QStringLiteral("-"));
+        const QRect readoutOnScreen(readout->mapToGlobal(QPoint(0, 0)), readout->size());
+        QVERIFY2(seen[0].frame.top() > readoutOnScreen.bottom(), "the box covers the readout");
+        // Just below the top row, not wherever it happens to clear it.
+        QVERIFY(seen[0].frame.top() - readoutOnScreen.bottom() <= 12);
+        const QRect client(window->mapToGlobal(QPoint(0, 0)), window->size());
+        QVERIFY(qAbs(seen[0].frame.center().x() - client.center().x()) <= 1);
+        QVERIFY(seen[0].frame.top() < client.bottom());
+    }
+
+    // Checked, the range box is drawn unlike any unchecked button.
+    void checked_range_box_shows_plainly() {
+        auto* k = control<QPushButton>("K");
+        const QImage up = k->grab().toImage();
+        click("K");
+        QVERIFY(k->isChecked());
+        const QImage down = k->grab().toImage();
+        // Its middle, away from the caption, changes from the style's light
+        // face to a dark one.
+        const QColor before = up.pixelColor(4, up.height() / 2), after = down.pixelColor(4, down.height() / 2);
+        QVERIFY2(after.lightness() + 100 < before.lightness(),
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before.name(), after.name())));
+        QCOMPARE(k->text(), u8s("Диапазон"));
+    }
+};
+
+QTEST_MAIN(PanelTest)
+#include "panel_test.moc"
