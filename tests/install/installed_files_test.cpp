@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What an install leaves under its prefix (VYCH_PREFIX): the program, its
-// launcher, its AppStream metadata and its icon in the hicolor theme, and
-// nothing else. Run on a `cmake --install` prefix and on the Debian package
+// launcher, its AppStream metadata, its icon in the hicolor theme, its manual
+// page in English and Russian, its copyright and changelog, and nothing else. Run on a `cmake --install` prefix and on the Debian package
 // unpacked.
 #include <gtest/gtest.h>
 
@@ -52,11 +52,15 @@ QMap<QString, QString> desktopEntry() {
 
 }  // namespace
 
-TEST(InstalledFiles, AreTheProgramItsLauncherMetadataAndIconsOnly) {
+TEST(InstalledFiles, AreTheProgramItsLauncherMetadataIconsAndDocumentationOnly) {
     QStringList expected = {QStringLiteral("bin/vychislitel"),
                             QStringLiteral("share/applications/%1.desktop").arg(Id),
                             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(Id),
-                            QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(Id)};
+                            QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(Id),
+                            QStringLiteral("share/man/man1/vychislitel.1.gz"),
+                            QStringLiteral("share/man/ru/man1/vychislitel.1.gz"),
+                            QStringLiteral("share/doc/vychislitel/copyright"),
+                            QStringLiteral("share/doc/vychislitel/changelog.gz")};
     for (int size : PixelSizes) expected << iconPath(size);
     expected.sort();
 
