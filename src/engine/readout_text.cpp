@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "fault.h"
 
@@ -66,6 +68,28 @@ bool normalise(std::string_view text, char separator, std::string& out, bool& ma
 }
 
 template <typename T>
+std::string writeNumber(T value, int significantDigits, char separator);
+
+template <typename T>
+constexpr int digitsOf = std::is_same_v<T, float> ? 7 : 15;
+
+// The writer rounds the largest values up, to digits beyond the type's range:
+// the largest double is written 1.79769313486232E+308. Such a text reads as
+// the largest value, so that every number the readout shows reads back.
+template <typename T>
+bool withinWrittenMaximum(const std::string& plain) {
+    static const long double limit = [] {
+        const std::string text = writeNumber(std::numeric_limits<T>::max(), digitsOf<T>, '.');
+        long double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+        return v;
+    }();
+    long double v = 0;
+    auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v, std::chars_format::general);
+    return ec == std::errc() && std::fabs(v) <= limit;
+}
+
+template <typename T>
 T readNumber(std::string_view text, char separator) {
     std::string plain;
     bool large = false;
@@ -76,6 +100,8 @@ T readNumber(std::string_view text, char separator) {
     const char* last = first + plain.size();
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
+        if (large && withinWrittenMaximum<T>(plain))
+            return plain.front() == '-' ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
         if (large) throw Fault(Fault::Kind::Overflow);
         return plain.front() == '-' ? -T(0) : T(0);
     }
@@ -140,8 +166,8 @@ std::string writeNumber(T value, int significantDigits, char separator) {
 double readDouble(std::string_view text, char separator) { return readNumber<double>(text, separator); }
 float readSingle(std::string_view text, char separator) { return readNumber<float>(text, separator); }
 
-std::string writeDouble(double value, char separator) { return writeNumber(value, 15, separator); }
-std::string writeSingle(float value, char separator) { return writeNumber(value, 7, separator); }
+std::string writeDouble(double value, char separator) { return writeNumber(value, digitsOf<double>, separator); }
+std::string writeSingle(float value, char separator) { return writeNumber(value, digitsOf<float>, separator); }
 std::string writeDigits(double value, int significantDigits, char separator) {
     return writeNumber(value, significantDigits, separator);
 }

@@ -59,6 +59,8 @@ TEST_P(PastedNumberTest, NumbersBecomeTheReadoutTypingThemGives) {
         {"1.5E-06", "1.5E-06", true, true},
         {"-1,234568E+07", "-1.234568E+07", true, true},
         {"1.7976931348623E+308", "1.7976931348623E+308", true, true},
+        // The largest double as the readout writes it, rounded up past it.
+        {"1.79769313486232E+308", "1.79769313486232E+308", true, true},
         // A datasheet's or a program's forms of the same.
         {"1.5e-6", "1.5E-06", true, true},
         {"1E+007", "1E+07", true, false},
@@ -88,8 +90,7 @@ TEST_P(PastedNumberTest, AnythingElseIsNoNumber) {
         // Exponents as the readout writes them: a sign and digits after "E".
         "1e5", "1E5", "E+05", "1E+", "1E-", "1E+5.0", "1E+ 5", "1 000E+03", "1E++5", "1.5E-06E+01",
         // Beyond what the calculator holds.
-        // The largest double to 15 digits rounds up past it.
-        "1E+999", "-1E+999", "1E+309", "1.79769313486232E+308", std::string(309, '9'), "1E-999", "0.5E-330",
+        "1E+999", "-1E+999", "1E+309", "1.79769313486233E+308", std::string(309, '9'), "1E-999", "0.5E-330",
         // Control bytes, invalid UTF-8, a huge clipboard.
         "5\0"s, "\0"s "5", "\x01" "5", "5\x7f", "\xC2" "5", "5\xE2\x80", "\xFF" "5", "\xE2\x80\xA0" "5",
         std::string(401, '1'), std::string(400, ' ') + "5", "5" + std::string(400, '\n'),

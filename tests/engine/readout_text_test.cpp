@@ -121,6 +121,24 @@ TEST(ReadoutText, OutOfRangeIsOverflowButTinyIsZero) {
     EXPECT_EQ(readSingle("0.455", '.'), 0.455f);  // nearest single, not via double
 }
 
+// What the readout shows of the largest values reads back, although the
+// writer's rounding puts the digits just past the range.
+TEST(ReadoutText, TheLargestValuesReadBackAsWritten) {
+    for (double v : {DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308}) {
+        const std::string text = writeDouble(v, ',');
+        SCOPED_TRACE(text);
+        const double back = readDouble(text, ',');
+        EXPECT_EQ(writeDouble(back, ','), text);
+    }
+    EXPECT_EQ(readDouble("1.79769313486232E+308", '.'), DBL_MAX);
+    EXPECT_EQ(readDouble("-1.79769313486232E+308", '.'), -DBL_MAX);
+    EXPECT_THROW(readDouble("1.79769313486233E+308", '.'), Fault);
+    for (float v : {FLT_MAX, -FLT_MAX}) {
+        const std::string text = writeSingle(v, '.');
+        EXPECT_EQ(writeSingle(readSingle(text, '.'), '.'), text);
+    }
+}
+
 TEST(ReadoutText, NonFiniteIsNeverWritten) {
     EXPECT_THROW(writeDouble(INFINITY, '.'), Fault);
     EXPECT_THROW(writeDouble(NAN, '.'), Fault);
