@@ -93,6 +93,19 @@ private slots:
         QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0,"));
     }
 
+    // Keys outside the key table go on to "=", which the key preview has
+    // given the focus: Space on a key reached by Tab presses "=", and the
+    // range box is switched by the mouse alone.
+    void space_goes_to_equals() {
+        clickAll({"Number2", "Operator1", "Number3"});
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("K"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
+        QVERIFY(!control<QPushButton>("K")->isChecked());
+        QCOMPARE(focused(), QStringLiteral("Operator4"));
+    }
+
     // The box about a lone "-" opens below the top row, where the "-" is.
     void warning_box_leaves_the_readout_in_sight() {
         clickAll({"Number5", "Operator1", "Operator3", "Lx"});
