@@ -143,6 +143,47 @@ private slots:
         both("Russian Ф (on the A key)", u'Ф', none, xkb::a, "ф", "");
         both("Shift alone", Qt::Key_Shift, shift, 50, {}, "");
 
+        // A virtual keyboard (wtype, an on-screen keyboard) puts the symbols it
+        // sends on keycodes 9, 10, 11 ... of a keymap of its own, in the order
+        // it needs them: the keycode names some key of a PC keyboard (9 is
+        // Escape, 10 to 18 the main-row digits) or a key of the table that has
+        // nothing to do with the symbol. The symbol counts.
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const QByteArray number = "Number" + digit.toLatin1();
+            row("virtual keypad " + digit + " on keycode " + QString::number(9 + d), Qt::Key_0 + d, keypad, 9 + d,
+                digit, ScanCodes::Xkb, number.constData());
+        }
+        const auto virtualKey = [this](const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan,
+                                       const QString& text, const char* control) {
+            row("virtual " + name, key, mods, scan, text, ScanCodes::Xkb, control);
+        };
+        virtualKey("keypad 3 on the keypad 7 key", Qt::Key_3, keypad, xkb::kp[7], "3", "Number3");
+        virtualKey("keypad + on the F key", Qt::Key_Plus, keypad, 41, "+", "Operator1");
+        virtualKey("keypad / on the Delete key", Qt::Key_Slash, keypad, xkb::del, "/", "Operator0");
+        virtualKey("keypad decimal, comma layout, on keycode 9", Qt::Key_Comma, keypad, 9, ",", "Decmal");
+        virtualKey("keypad Home on keycode 10", Qt::Key_Home, keypad, 10, {}, "Number7");
+        virtualKey("Delete on keycode 9", Qt::Key_Delete, none, 9, {}, "Cancel");
+        virtualKey("Delete on the keypad 0 key", Qt::Key_Delete, none, xkb::kp[0], {}, "Cancel");
+        virtualKey("Escape on the keypad 5 key", Qt::Key_Escape, none, xkb::kp[5], "\x1b", "CancelEntry");
+        virtualKey("Russian Д on keycode 9", u'Д', none, 9, "д", "Lx");
+        virtualKey("Russian В on the F key", u'В', none, 41, "в", "Decibel");
+        virtualKey("d on keycode 9", Qt::Key_D, none, 9, "d", "Decibel");
+        // Symbols of keys outside the table press nothing on any keycode.
+        virtualKey("main-row 7 on keycode 9", Qt::Key_7, none, 9, "7", "");
+        virtualKey("main-row + on the keypad 7 key", Qt::Key_Plus, shift, xkb::kp[7], "+", "");
+        virtualKey("main-row . on the keypad decimal key", Qt::Key_Period, none, xkb::kpDecimal, ".", "");
+        virtualKey("Space on keycode 9", Qt::Key_Space, none, 9, " ", "");
+        virtualKey("keypad Enter on keycode 9", Qt::Key_Enter, keypad, 9, "\r", "");
+
+        // A symbol that names no key leaves it to the keycode: a letter of
+        // another script on a letter key, which has nothing else to go by.
+        row("Greek Φ (on the F key)", u'Φ', none, 41, "φ", ScanCodes::Xkb, "Fx");
+        row("Greek Φ, key code only", u'Φ', none, 0, "φ", ScanCodes::Foreign, "");
+        // A Latin layout that puts a mark where QWERTY has a letter of the
+        // table: Dvorak's ";" on the Z place is not Z, whose key is elsewhere.
+        both("Dvorak ; (on the Z place)", Qt::Key_Semicolon, none, xkb::z, ";", "");
+
         // Scan codes that are not XKB keycodes are not read as such: Windows
         // gives keypad 7 the scan code 0x47 and the F key 0x21, which are F5
         // and P in XKB.
