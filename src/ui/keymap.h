@@ -28,11 +28,12 @@ class QKeyEvent;
 //    German or French keyboard).
 // 2. A symbol that names a key decides: a keypad symbol its keypad key,
 //    whatever Num Lock and the separator of the layout make of it (keypad 7
-//    with Num Lock off is Home with the keypad modifier); Delete and Escape
-//    their keys; the nine Cyrillic letters the keys that type them in the
-//    Russian layout (the L key types "Д" and presses L); a digit, mark or
-//    space of the main keyboard a key outside the table, which presses
-//    nothing, whichever keycode a virtual keyboard sent it on.
+//    with Num Lock off is Home with the keypad modifier; Qt 6.4 on Wayland
+//    sets no keypad modifier, and the keysym, KP_7 or KP_Home, tells);
+//    Delete and Escape their keys; the nine Cyrillic letters the keys that
+//    type them in the Russian layout (the L key types "Д" and presses L); a
+//    digit, mark or space of the main keyboard a key outside the table,
+//    which presses nothing, whichever keycode a virtual keyboard sent it on.
 // 3. Otherwise, where the platform gives the XKB keycode as the native scan
 //    code (xcb, Wayland), the keycode decides: the nine letter keys by their
 //    place under a layout of another script (the F key types "φ" in the Greek
@@ -47,7 +48,7 @@ class QKeyEvent;
 // What a key event's native scan code means on the running platform.
 enum class ScanCodes {
     Foreign,  // no scan code, or one that is not an XKB keycode: go by key()
-    Xkb,      // the XKB keycode, evdev code + 8
+    Xkb,      // the XKB keycode, evdev code + 8; the native virtual key is the XKB keysym
 };
 
 ScanCodes platformScanCodes();
