@@ -208,23 +208,9 @@ private:
     zwlr_virtual_pointer_v1* pointer_;
 };
 
-}  // namespace
-
-int main() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) {
-        std::cout << "error no Wayland display" << std::endl;
-        return 1;
-    }
-    Globals globals;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &globals);
-    wl_display_roundtrip(display);
-    if (!globals.seat || !globals.keyboards || !globals.pointers) {
-        std::cout << "error the compositor offers no seat, virtual keyboards or virtual pointers" << std::endl;
-        return 1;
-    }
-
+// Makes the keyboard and the mouse and answers the lines on standard input
+// until it closes; the devices leave the seat on return.
+int serve(wl_display* display, const Globals& globals) {
     Keyboard keyboard(display, zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat));
     Pointer pointer(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat));
     if (auto e = keyboard.usePc("us", true); !e.empty() || wl_display_roundtrip(display) < 0) {
@@ -251,8 +237,7 @@ int main() {
                 const auto n = [&](int i) { return uint32_t(std::stoul(args[std::size_t(i)])); };
                 if (command == "click") pointer.click(n(0), n(1), n(2), n(3));
                 else pointer.move(n(0), n(1), n(2), n(3));
-            }
-            else
+            } else
                 error = "error unknown command: " + line;
         } catch (const std::exception&) {
             error = "error not a number in: " + line;
@@ -261,4 +246,32 @@ int main() {
         std::cout << (error.empty() ? "ok" : error) << std::endl;
     }
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        std::cout << "error no Wayland display" << std::endl;
+        return 1;
+    }
+    Globals globals;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &globals);
+    wl_display_roundtrip(display);
+    int status = 1;
+    if (globals.seat && globals.keyboards && globals.pointers)
+        status = serve(display, globals);
+    else
+        std::cout << "error the compositor offers no seat, virtual keyboards or virtual pointers" << std::endl;
+
+    // Everything let go, so that a sanitized build reports no leak.
+    if (globals.pointers) zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
+    if (globals.keyboards) zwp_virtual_keyboard_manager_v1_destroy(globals.keyboards);
+    if (globals.seat) wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
+    wl_display_roundtrip(display);
+    wl_display_disconnect(display);
+    return status;
 }

@@ -220,6 +220,18 @@ private:
     CalculatorWindow window_;
 };
 
+// What a process's threads are waiting in, for a program that does not end.
+std::string threadsOf(qint64 pid) {
+    std::string out;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm"))), wchan(tasks.filePath(task + QStringLiteral("/wchan")));
+        if (comm.open(QIODevice::ReadOnly) && wchan.open(QIODevice::ReadOnly))
+            out += " " + comm.readAll().trimmed().toStdString() + ":" + wchan.readAll().toStdString();
+    }
+    return out;
+}
+
 QImage readoutOf(const QImage& window) { return window.copy(pixels(Readout.place)); }
 
 // One program for the whole run, as a user keeps one window open; each test
@@ -477,7 +489,10 @@ TEST_F(WaylandWindow, KeepsItsSizeWhenTheCompositorAsksForAnother) {
 
 TEST_F(WaylandWindow, ClosingEndsTheProgramWithStatusZero) {
     swayOn(*window(), QStringLiteral("kill"));
-    ASSERT_TRUE(program->waitForFinished(int(Patience.count()))) << "the program still runs after its window was closed";
+    ASSERT_TRUE(program->waitForFinished(int(Patience.count())))
+        << "the program still runs after its window was closed; its window is "
+        << (window() ? "still there" : "gone") << ", " << (box() ? "a box is open" : "no box is open")
+        << "; its threads wait in" << threadsOf(program->processId());
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
 }
