@@ -151,8 +151,8 @@ private:
     }
 
     std::string upload(std::unique_ptr<xkb_keymap, KeymapDeleter> keymap) {
-        std::unique_ptr<char, decltype(&std::free)> text(xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1),
-                                                        &std::free);
+        std::unique_ptr<char, decltype(&std::free)> text(
+            xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1), &std::free);
         const std::size_t size = std::strlen(text.get()) + 1;
         const int fd = memfd_create("keymap", MFD_CLOEXEC);
         if (fd < 0) return "error memfd_create";
@@ -211,7 +211,8 @@ private:
 // Makes the keyboard and the mouse and answers the lines on standard input
 // until it closes; the devices leave the seat on return.
 int serve(wl_display* display, const Globals& globals) {
-    Keyboard keyboard(display, zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat));
+    Keyboard keyboard(display,
+                      zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.keyboards, globals.seat));
     Pointer pointer(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers, globals.seat));
     if (auto e = keyboard.usePc("us", true); !e.empty() || wl_display_roundtrip(display) < 0) {
         std::cout << (e.empty() ? "error the compositor refused the keyboard" : e) << std::endl;

@@ -109,10 +109,11 @@ public:
         return to;
     }
 
-    std::unique_ptr<QProcess> start(const QString& program, const QStringList& args = {}) const {
+    // With `talk`, the test writes to the client and reads what it prints.
+    std::unique_ptr<QProcess> start(const QString& program, const QStringList& args = {}, bool talk = true) const {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env_);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(talk ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
         if (asUser_.isEmpty()) process->start(program, args);
         else process->start(QStringLiteral("setpriv"), asUser_ + QStringList{program} + args);
         if (!process->waitForStarted()) throw std::runtime_error("cannot start " + program.toStdString());
@@ -225,7 +226,8 @@ std::string threadsOf(qint64 pid) {
     std::string out;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm"))), wchan(tasks.filePath(task + QStringLiteral("/wchan")));
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile wchan(tasks.filePath(task + QStringLiteral("/wchan")));
         if (comm.open(QIODevice::ReadOnly) && wchan.open(QIODevice::ReadOnly))
             out += " " + comm.readAll().trimmed().toStdString() + ":" + wchan.readAll().toStdString();
     }
@@ -246,7 +248,7 @@ protected:
         input = clients->start(clients->copy(QStringLiteral(VYCH_VIRTUAL_INPUT))).release();
         const QByteArray ready = answerOf(*input);
         ASSERT_EQ(ready, "ready") << "the virtual keyboard and mouse: " << ready.constData();
-        program = clients->start(clients->copy(QStringLiteral(VYCH_PROGRAM))).release();
+        program = clients->start(clients->copy(QStringLiteral(VYCH_PROGRAM)), {}, false).release();
         ASSERT_TRUE(waitFor([] { return window() && window()->geometry.width() > 0; }))
             << "no window of the program in sway's tree";
         screen = rectOf(tree()[QLatin1String("rect")]);
@@ -302,9 +304,8 @@ protected:
     }
 
     static QJsonObject tree() {
-        return QJsonDocument::fromJson(clients->run(QStringLiteral("swaymsg"),
-                                                    {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}))
-            .object();
+        const QStringList args{QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")};
+        return QJsonDocument::fromJson(clients->run(QStringLiteral("swaymsg"), args)).object();
     }
 
     static std::optional<View> viewTitled(const QString& title) {
@@ -338,8 +339,8 @@ protected:
     static QImage grab(const QRect& area) {
         const QString geometry =
             QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-        return QImage::fromData(clients->run(QStringLiteral("grim"), {QStringLiteral("-g"), geometry, QStringLiteral("-")}))
-            .convertToFormat(QImage::Format_RGB32);
+        const QStringList args{QStringLiteral("-g"), geometry, QStringLiteral("-")};
+        return QImage::fromData(clients->run(QStringLiteral("grim"), args)).convertToFormat(QImage::Format_RGB32);
     }
     static QImage grabWindow() {
         const auto w = window();
@@ -404,7 +405,8 @@ TEST_F(WaylandWindow, LooksAsDrawnOffScreen) {
 TEST_F(WaylandWindow, KeypadKeysComputeByTheirPlace) {
     ASSERT_TRUE(send(QStringLiteral("keymap pc us numlock")));
     typeAndExpect(QStringLiteral("Delete KP_7 KP_5 KP_Add KP_3 KP_Enter"),
-                  {Key::Digit7, Key::Digit5, Key::Add, Key::Digit3, Key::Equals}, QStringLiteral("wayland-75-plus-3.png"));
+                  {Key::Digit7, Key::Digit5, Key::Add, Key::Digit3, Key::Equals},
+                  QStringLiteral("wayland-75-plus-3.png"));
     EXPECT_NE(readoutOf(reference->after({Key::Digit7, Key::Digit8})), readoutOf(reference->after({})));
 }
 
@@ -422,7 +424,8 @@ TEST_F(WaylandWindow, RussianLayoutKeysByTheirPlace) {
     ASSERT_TRUE(send(QStringLiteral("keymap pc ru numlock")));
     openAndCloseTheBox(QStringLiteral("Cyrillic_ve"));
     typeAndExpect(QStringLiteral("Delete KP_9 KP_Subtract KP_1 KP_Enter"),
-                  {Key::Digit9, Key::Subtract, Key::Digit1, Key::Equals}, QStringLiteral("wayland-russian-9-minus-1.png"));
+                  {Key::Digit9, Key::Subtract, Key::Digit1, Key::Equals},
+                  QStringLiteral("wayland-russian-9-minus-1.png"));
 }
 
 // A keymap made up as wtype makes it: keypad 7 on keycode 9, Escape's place
