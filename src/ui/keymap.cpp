@@ -83,15 +83,40 @@ std::optional<Key> byLatinLetter(char32_t c) {
     return std::nullopt;
 }
 
-std::optional<Key> byKeyCode(const QKeyEvent& event) {
+// Digits, punctuation and the space bar of the main keyboard: a symbol that
+// only a key outside the table types, whatever the layout.
+bool isMainKeyboardSymbol(int key) { return key >= 0x20 && key < 0x7f && !isLatinLetter(capital(key)); }
+
+// What a symbol says of the key that typed it.
+struct Named {
+    bool namesKey = false;    // the symbol belongs to one key only
+    std::optional<Key> key;  // the button that key presses, none outside the table
+};
+
+// The keypad's XKB keysyms, KP_Space to KP_Equal. Qt on Wayland gives a
+// keypad key no keypad modifier, only its keysym as the native virtual key.
+constexpr quint32 keypadKeysymFirst = 0xff80, keypadKeysymLast = 0xffbd;
+
+bool onKeypad(const QKeyEvent& event, ScanCodes scanCodes) {
+    if (event.modifiers() & Qt::KeypadModifier) return true;
+    const quint32 keysym = event.nativeVirtualKey();
+    return scanCodes == ScanCodes::Xkb && keysym >= keypadKeysymFirst && keysym <= keypadKeysymLast;
+}
+
+// The key a symbol names by itself, whichever key sent it: a keypad symbol
+// its keypad key, in both Num Lock states; Delete and Escape their keys; the
+// Cyrillic letter of a key in the Russian layout that key; a digit or mark of
+// the main keyboard a key outside the table. A letter of another script, or a
+// key Qt has no code for, names no key.
+Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
     const int key = event.key();
-    if (event.modifiers() & Qt::KeypadModifier) return find(keypadKeys, key);
-    if (key == Qt::Key_Delete) return Key::Cancel;
-    if (key == Qt::Key_Escape) return Key::CancelEntry;
+    if (onKeypad(event, scanCodes)) return {true, find(keypadKeys, key)};
+    if (key == Qt::Key_Delete) return {true, Key::Cancel};
+    if (key == Qt::Key_Escape) return {true, Key::CancelEntry};
     const char32_t c = capital(key);
     for (const auto& l : letters)
-        if (l.cyrillic == c) return l.key;
-    return std::nullopt;
+        if (l.cyrillic == c) return {true, l.key};
+    return {isMainKeyboardSymbol(key), std::nullopt};
 }
 
 }  // namespace
@@ -105,9 +130,9 @@ ScanCodes platformScanCodes() {
 
 std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes) {
     if (const char32_t c = capital(event.key()); isLatinLetter(c)) return byLatinLetter(c);
-    if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0)
-        return find(xkbKeys, event.nativeScanCode());
-    return byKeyCode(event);
+    if (const Named named = bySymbol(event, scanCodes); named.namesKey) return named.key;
+    if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0) return find(xkbKeys, event.nativeScanCode());
+    return std::nullopt;
 }
 
 std::optional<Key> mappedKey(const QKeyEvent& event) { return mappedKey(event, platformScanCodes()); }

@@ -12,21 +12,34 @@ class QKeyEvent;
 // case where it reaches the key handler.
 //
 // The keys are physical keys, and neither Shift, Caps Lock, Num Lock nor the
-// active layout changes what they press. A key event is read in this order:
+// active layout changes what they press. A key event carries two accounts of
+// which key it is: its symbol (Qt's key code, with the keypad modifier) and,
+// on xcb and Wayland, its XKB keycode. On a real keyboard they agree, and the
+// keycode is the key's place. A virtual keyboard (wtype, an on-screen
+// keyboard, a remote-desktop tool) has no places: it uploads a keymap of its
+// own and puts each symbol it needs on the next free keycode, 9, 10, 11 ...,
+// so keypad 7 arrives on keycode 9, which is Escape on a PC keyboard. Where
+// the two disagree the symbol is the one to trust. A key event is read in
+// this order:
 //
 // 1. A Latin letter from the layout decides: F C L Z I P U R D press their
 //    keys, every other letter nothing. On a Latin layout the letter printed on
 //    a key is the one the user means, even where the layout moves it (Z on a
 //    German or French keyboard).
-// 2. Otherwise, where the platform gives the XKB keycode as the native scan
-//    code (xcb, Wayland), the keycode decides: the keypad keys whatever Num
-//    Lock and the separator of the layout make of them, Delete and Escape,
-//    and the nine letter keys by their place under a non-Latin layout (the
-//    L key types "Д" in the Russian one and still presses L).
-// 3. Otherwise (a synthesized event with scan code 0, or a platform whose
-//    scan codes mean something else) Qt's key code decides: keypad keys by the
-//    keypad modifier, in both Num Lock states, and the nine letters also as
-//    the Cyrillic letters on their keys in the Russian layout.
+// 2. A symbol that names a key decides: a keypad symbol its keypad key,
+//    whatever Num Lock and the separator of the layout make of it (keypad 7
+//    with Num Lock off is Home with the keypad modifier; Qt 6.4 on Wayland
+//    sets no keypad modifier, and the keysym, KP_7 or KP_Home, tells);
+//    Delete and Escape their keys; the nine Cyrillic letters the keys that
+//    type them in the Russian layout (the L key types "Д" and presses L); a
+//    digit, mark or space of the main keyboard a key outside the table,
+//    which presses nothing, whichever keycode a virtual keyboard sent it on.
+// 3. Otherwise, where the platform gives the XKB keycode as the native scan
+//    code (xcb, Wayland), the keycode decides: the nine letter keys by their
+//    place under a layout of another script (the F key types "φ" in the Greek
+//    one and still presses F), and keys whose symbol Qt has no code for.
+// 4. Otherwise (a synthesized event with scan code 0, or a platform whose
+//    scan codes mean something else) the key presses nothing.
 //
 // The keypad decimal key always presses the point: as a comma under a comma
 // layout, and as Delete with Num Lock off. Only the Delete key of the editing
@@ -35,7 +48,7 @@ class QKeyEvent;
 // What a key event's native scan code means on the running platform.
 enum class ScanCodes {
     Foreign,  // no scan code, or one that is not an XKB keycode: go by key()
-    Xkb,      // the XKB keycode, evdev code + 8
+    Xkb,      // the XKB keycode, evdev code + 8; the native virtual key is the XKB keysym
 };
 
 ScanCodes platformScanCodes();

@@ -28,6 +28,16 @@ constexpr quint32 q = 24, w = 25, y = 29, a = 38, z = 52, mainStar = 17, mainMin
                   mainSlash = 61;
 }  // namespace xkb
 
+// XKB keysyms of the keypad, which xcb and Wayland give as the native virtual key.
+namespace keysym {
+constexpr quint32 kp[10] = {0xffb0, 0xffb1, 0xffb2, 0xffb3, 0xffb4, 0xffb5, 0xffb6, 0xffb7, 0xffb8, 0xffb9};
+// Num Lock off: KP_Insert, KP_End, KP_Down, KP_Next, KP_Left, KP_Begin, KP_Right, KP_Home, KP_Up, KP_Prior.
+constexpr quint32 kpNumLockOff[10] = {0xff9e, 0xff9c, 0xff99, 0xff9b, 0xff96, 0xff9d, 0xff98, 0xff95, 0xff97, 0xff9a};
+constexpr quint32 kpDecimal = 0xffae, kpSeparator = 0xffac, kpDelete = 0xff9f, kpMultiply = 0xffaa, kpDivide = 0xffaf,
+                  kpAdd = 0xffab, kpSubtract = 0xffad, kpEnter = 0xff8d;
+constexpr quint32 del = 0xffff, seven = 0x37;
+}  // namespace keysym
+
 // The keys that Num Lock off makes of keypad 0..9.
 constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown,
                                     Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
@@ -56,8 +66,16 @@ class KeymapTest : public QObject {
     Q_OBJECT
 
     void row(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, const QString& text,
-             ScanCodes codes, const char* control) {
-        QTest::newRow(qPrintable(name)) << key << mods << scan << text << codes << QString::fromLatin1(control);
+             ScanCodes codes, const char* control, quint32 keysym = 0) {
+        QTest::newRow(qPrintable(name)) << key << mods << scan << keysym << text << codes
+                                        << QString::fromLatin1(control);
+    }
+
+    // A keypad key as Qt 6.4 on Wayland delivers it: no keypad modifier, the
+    // keysym as the native virtual key.
+    void wayland(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, quint32 keysym,
+                 const QString& text, const char* control) {
+        row(name + " (Wayland)", key, mods, scan, text, ScanCodes::Xkb, control, keysym);
     }
 
     // Every row twice: as xcb or Wayland deliver it, and as a synthesized
@@ -73,6 +91,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<quint32>("keysym");
         QTest::addColumn<QString>("text");
         QTest::addColumn<ScanCodes>("codes");
         QTest::addColumn<QString>("control");
@@ -84,7 +103,25 @@ private slots:
             both("keypad " + digit + ", Num Lock off", numLockOff[d], keypad, xkb::kp[d], {}, number.constData());
             both("keypad " + digit + ", Num Lock on, Shift", numLockOff[d], keypad | shift, xkb::kp[d], {},
                  number.constData());
+            wayland("keypad " + digit, Qt::Key_0 + d, none, xkb::kp[d], keysym::kp[d], digit, number.constData());
+            wayland("keypad " + digit + ", Num Lock off", numLockOff[d], none, xkb::kp[d], keysym::kpNumLockOff[d], {},
+                    number.constData());
+            wayland("keypad " + digit + ", Num Lock on, Shift", numLockOff[d], shift, xkb::kp[d],
+                    keysym::kpNumLockOff[d], {}, number.constData());
         }
+        wayland("keypad decimal", Qt::Key_Period, none, xkb::kpDecimal, keysym::kpDecimal, ".", "Decmal");
+        wayland("keypad decimal, comma layout", Qt::Key_Comma, none, xkb::kpDecimal, keysym::kpSeparator, ",",
+                "Decmal");
+        wayland("keypad decimal, Num Lock off", Qt::Key_Delete, none, xkb::kpDecimal, keysym::kpDelete, {}, "Decmal");
+        wayland("keypad *", Qt::Key_Asterisk, none, xkb::kpMultiply, keysym::kpMultiply, "*", "Operator2");
+        wayland("keypad /", Qt::Key_Slash, none, xkb::kpDivide, keysym::kpDivide, "/", "Operator0");
+        wayland("keypad +", Qt::Key_Plus, none, xkb::kpAdd, keysym::kpAdd, "+", "Operator1");
+        wayland("keypad -", Qt::Key_Minus, none, xkb::kpSubtract, keysym::kpSubtract, "-", "Operator3");
+        wayland("keypad Enter", Qt::Key_Enter, none, xkb::kpEnter, keysym::kpEnter, "\r", "");
+        wayland("main-row 7", Qt::Key_7, none, xkb::row1 + 6, keysym::seven, "7", "");
+        wayland("Delete", Qt::Key_Delete, none, xkb::del, keysym::del, {}, "Cancel");
+        // A keysym in the keypad's range means nothing where scan codes are foreign.
+        row("keypad 7 keysym, foreign scan codes", Qt::Key_7, none, 0x47, "7", ScanCodes::Foreign, "", keysym::kp[7]);
         both("keypad decimal", Qt::Key_Period, keypad, xkb::kpDecimal, ".", "Decmal");
         both("keypad decimal, comma layout", Qt::Key_Comma, keypad, xkb::kpDecimal, ",", "Decmal");
         both("keypad decimal, Num Lock off", Qt::Key_Delete, keypad, xkb::kpDecimal, {}, "Decmal");
@@ -141,6 +178,52 @@ private slots:
         both("Russian Ф (on the A key)", u'Ф', none, xkb::a, "ф", "");
         both("Shift alone", Qt::Key_Shift, shift, 50, {}, "");
 
+        // A virtual keyboard (wtype, an on-screen keyboard) puts the symbols it
+        // sends on keycodes 9, 10, 11 ... of a keymap of its own, in the order
+        // it needs them: the keycode names some key of a PC keyboard (9 is
+        // Escape, 10 to 18 the main-row digits) or a key of the table that has
+        // nothing to do with the symbol. The symbol counts.
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const QByteArray number = "Number" + digit.toLatin1();
+            row("virtual keypad " + digit + " on keycode " + QString::number(9 + d), Qt::Key_0 + d, keypad, 9 + d,
+                digit, ScanCodes::Xkb, number.constData());
+        }
+        const auto virtualKey = [this](const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan,
+                                       const QString& text, const char* control) {
+            row("virtual " + name, key, mods, scan, text, ScanCodes::Xkb, control);
+        };
+        virtualKey("keypad 3 on the keypad 7 key", Qt::Key_3, keypad, xkb::kp[7], "3", "Number3");
+        virtualKey("keypad + on the F key", Qt::Key_Plus, keypad, 41, "+", "Operator1");
+        virtualKey("keypad / on the Delete key", Qt::Key_Slash, keypad, xkb::del, "/", "Operator0");
+        virtualKey("keypad decimal, comma layout, on keycode 9", Qt::Key_Comma, keypad, 9, ",", "Decmal");
+        virtualKey("keypad Home on keycode 10", Qt::Key_Home, keypad, 10, {}, "Number7");
+        virtualKey("Delete on keycode 9", Qt::Key_Delete, none, 9, {}, "Cancel");
+        virtualKey("Delete on the keypad 0 key", Qt::Key_Delete, none, xkb::kp[0], {}, "Cancel");
+        virtualKey("Escape on the keypad 5 key", Qt::Key_Escape, none, xkb::kp[5], "\x1b", "CancelEntry");
+        virtualKey("Russian Д on keycode 9", u'Д', none, 9, "д", "Lx");
+        virtualKey("Russian В on the F key", u'В', none, 41, "в", "Decibel");
+        virtualKey("d on keycode 9", Qt::Key_D, none, 9, "d", "Decibel");
+        // Symbols of keys outside the table press nothing on any keycode.
+        virtualKey("main-row 7 on keycode 9", Qt::Key_7, none, 9, "7", "");
+        virtualKey("main-row + on the keypad 7 key", Qt::Key_Plus, shift, xkb::kp[7], "+", "");
+        virtualKey("main-row . on the keypad decimal key", Qt::Key_Period, none, xkb::kpDecimal, ".", "");
+        virtualKey("Space on keycode 9", Qt::Key_Space, none, 9, " ", "");
+        virtualKey("keypad Enter on keycode 9", Qt::Key_Enter, keypad, 9, "\r", "");
+        wayland("virtual keypad 7 on keycode 9", Qt::Key_7, none, 9, keysym::kp[7], "7", "Number7");
+        wayland("virtual keypad decimal, Num Lock off, on the F key", Qt::Key_Delete, none, 41, keysym::kpDelete, {},
+                "Decmal");
+        wayland("virtual Delete on keycode 9", Qt::Key_Delete, none, 9, keysym::del, {}, "Cancel");
+        wayland("virtual main-row 7 on keycode 9", Qt::Key_7, none, 9, keysym::seven, "7", "");
+
+        // A symbol that names no key leaves it to the keycode: a letter of
+        // another script on a letter key, which has nothing else to go by.
+        row("Greek Φ (on the F key)", u'Φ', none, 41, "φ", ScanCodes::Xkb, "Fx");
+        row("Greek Φ, key code only", u'Φ', none, 0, "φ", ScanCodes::Foreign, "");
+        // A Latin layout that puts a mark where QWERTY has a letter of the
+        // table: Dvorak's ";" on the Z place is not Z, whose key is elsewhere.
+        both("Dvorak ; (on the Z place)", Qt::Key_Semicolon, none, xkb::z, ";", "");
+
         // Scan codes that are not XKB keycodes are not read as such: Windows
         // gives keypad 7 the scan code 0x47 and the F key 0x21, which are F5
         // and P in XKB.
@@ -152,11 +235,12 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(quint32, scanCode);
+        QFETCH(quint32, keysym);
         QFETCH(QString, text);
         QFETCH(ScanCodes, codes);
         QFETCH(QString, control);
 
-        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
         QCOMPARE(controlName(mappedKey(event, codes)), control);
     }
 };
