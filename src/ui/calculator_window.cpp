@@ -146,7 +146,6 @@ void CalculatorWindow::buildControls() {
         byTabIndex.push_back(&control);
     }
     button(Key::Equals)->setDefault(true);
-    styleRangeBox(*button(Key::Range));
 
     std::ranges::sort(byTabIndex, {}, &ControlSpec::tabIndex);
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
@@ -175,7 +174,12 @@ void CalculatorWindow::draw(const Panel& panel) {
     const QString description = fromUtf8(Readout.accessibleDescription);
     const QString readoutNote = pending.isEmpty() ? description : description + QStringLiteral(", ожидает: ") + pending;
     if (readout_->accessibleDescription() != readoutNote) readout_->setAccessibleDescription(readoutNote);
-    button(Key::Range)->setChecked(panel.rangeChecked);
+    QPushButton* k = button(Key::Range);
+    k->setChecked(panel.rangeChecked);
+    if (rangeBoxLook_ != panel.rangeChecked) {
+        styleRangeBox(*k, panel.rangeChecked);
+        rangeBoxLook_ = panel.rangeChecked;
+    }
 }
 
 // What a quantity key holds, for the eye and for a screen reader, which says
@@ -350,15 +354,16 @@ QString quantitySpokenName(Quantity quantity, const QString& caption) {
     return quantityName + QStringLiteral(", ") + symbol;
 }
 
-void styleRangeBox(QPushButton& box) {
-    // Only the checked state is restyled; unchecked, the box keeps the
-    // style's own button. Pressed in, it turns dark with light text, which no
-    // style's shade of grey says as plainly.
-    box.setStyleSheet(QStringLiteral(
-        "QPushButton:checked {"
-        " background-color: #1f5fa6; color: white;"
-        " border: 1px solid #0d2f57; border-radius: 2px;"
-        " border-top-color: #081d36; border-left-color: #081d36;"
-        " padding-top: 1px; padding-left: 1px; }"
-        "QPushButton:checked:focus { border: 1px dotted white; }"));
+void styleRangeBox(QPushButton& box, bool checked) {
+    // Pressed in, the box turns dark with light text, which no style's shade
+    // of grey says as plainly. A palette, not a style sheet: a style sheet
+    // would cost every start the sheet machinery for one button.
+    QPalette look = box.parentWidget() ? box.parentWidget()->palette() : QApplication::palette();
+    if (checked) {
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            look.setColor(group, QPalette::Button, QColor(0x1f, 0x5f, 0xa6));
+            look.setColor(group, QPalette::ButtonText, Qt::white);
+        }
+    }
+    box.setPalette(look);
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calculator/calculator.h"
@@ -54,6 +55,7 @@ private:
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
+    std::optional<bool> rangeBoxLook_;  // the look the range box was last given
 };
 
 // The user's decimal separator when it is one plain character, else a point.
@@ -73,4 +75,4 @@ QString quantitySpokenName(Quantity quantity, const QString& caption);
 
 // The range box drawn so that its checked state shows at a glance: all eight
 // units change with it.
-void styleRangeBox(QPushButton& box);
+void styleRangeBox(QPushButton& box, bool checked);

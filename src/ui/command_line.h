@@ -5,8 +5,8 @@
 #include <string>
 
 // What the program does before Qt starts: the options of its own, which need
-// no display, and the test for a display, so that a session without one gets
-// one line on standard error instead of the toolkit's abort. Everything else
+// no display; and, once the toolkit has failed to start, the reason in one
+// line on standard error instead of the toolkit's abort. Everything else
 // on the command line is Qt's and goes to QApplication untouched.
 
 enum class Language { English, Russian };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QLocale>
+#include <QString>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "calculator_window.h"
 #include "command_line.h"
@@ -14,23 +17,60 @@ int printed(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
+// While the toolkit starts, its messages are held back: when it finds no
+// display it warns and then aborts with a core dump, and the user should
+// read one line of ours instead. The display is only looked for once the
+// toolkit has failed, so a start that succeeds opens no extra connection.
+struct Start {
+    int argc;
+    char** argv;
+    Language language;
+    QtMessageHandler previous = nullptr;
+    struct Held {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+
+        void passOn(QtMessageHandler to) const { to(type, QMessageLogContext(file, line, function, category), text); }
+    };
+    std::vector<Held> held;
+} start;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        if (const auto missing = missingDisplay(start.argc, start.argv, start.language)) {
+            std::fputs((*missing + '\n').c_str(), stderr);
+            std::_Exit(1);
+        }
+        for (const auto& h : start.held) h.passOn(start.previous);
+        start.previous(type, context, text);
+        return;
+    }
+    start.held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Our own options and the display test come before QApplication, which
-    // would need a display for --help and abort without one.
+    // Our own options come before QApplication, which would need a display
+    // for --help and abort without one.
     const Language language = userLanguage();
     switch (requestOf(argc, argv)) {
     case Request::Help: return printed(usageText(language));
     case Request::Version: return printed(versionLine() + '\n');
     case Request::Window: break;
     }
-    if (const auto missing = missingDisplay(argc, argv, language)) {
-        std::fputs((*missing + '\n').c_str(), stderr);
-        return 1;
-    }
 
+    start = {argc, argv, language};
+    start.previous = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(start.previous);
+    for (const auto& h : start.held) h.passOn(start.previous);
+    start.held.clear();
+
     // Ties the window to its launcher, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VYCH_APP_ID));
     // No application-wide icon: the window sets its own, and the warning
