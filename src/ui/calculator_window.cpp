@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "calculator_icon.xpm"
@@ -165,12 +167,19 @@ void CalculatorWindow::draw(const Panel& panel) {
             // The unit changes with the range: the name says the one on the key now.
             b->setAccessibleName(quantitySpokenName(quantity, caption));
         }
-        const QString note = QString::fromStdString(
-            describeQuantity(panel.storedValue(quantity), quantity, panel.rangeChecked, separator_));
-        setNote(*b, note);
+        // Written out only when the value or its units changed: most presses
+        // change one register at most.
+        const float stored = panel.storedValue(quantity);
+        auto& noted = noted_[static_cast<std::size_t>(i)];
+        if (noted && std::bit_cast<std::uint32_t>(noted->stored) == std::bit_cast<std::uint32_t>(stored) &&
+            noted->rangeChecked == panel.rangeChecked)
+            continue;
+        noted = Noted{stored, panel.rangeChecked};
+        setNote(*b, QString::fromStdString(describeQuantity(stored, quantity, panel.rangeChecked, separator_)));
     }
     const QString pending = QString::fromStdString(panel.pending);
-    readout_->setToolTip(pending.isEmpty() ? QString() : QStringLiteral("Ожидает второго числа: ") + pending);
+    const QString tip = pending.isEmpty() ? QString() : QStringLiteral("Ожидает второго числа: ") + pending;
+    if (readout_->toolTip() != tip) readout_->setToolTip(tip);
     const QString description = fromUtf8(Readout.accessibleDescription);
     const QString readoutNote = pending.isEmpty() ? description : description + QStringLiteral(", ожидает: ") + pending;
     if (readout_->accessibleDescription() != readoutNote) readout_->setAccessibleDescription(readoutNote);

@@ -56,6 +56,12 @@ private:
     bool loaded_ = false;
     bool forwarding_ = false;
     std::optional<bool> rangeBoxLook_;  // the look the range box was last given
+    // What each quantity key's note was last written from.
+    struct Noted {
+        float stored;
+        bool rangeChecked;
+    };
+    std::array<std::optional<Noted>, QuantityCount> noted_{};
 };
 
 // The user's decimal separator when it is one plain character, else a point.
