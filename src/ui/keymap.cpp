@@ -103,6 +103,10 @@ bool onKeypad(const QKeyEvent& event, ScanCodes scanCodes) {
     return scanCodes == ScanCodes::Xkb && keysym >= keypadKeysymFirst && keysym <= keypadKeysymLast;
 }
 
+// The XKB keycodes of the main block's rows, from the digit row to the
+// bottom row: every letter of a real keyboard's layout comes from there.
+bool inLetterBlock(quint32 keycode) { return keycode >= 10 && keycode <= 61; }
+
 // The key a symbol names by itself, whichever key sent it: a keypad symbol
 // its keypad key, in both Num Lock states; Delete and Escape their keys; the
 // Cyrillic letter of a key in the Russian layout that key; a digit or mark of
@@ -113,9 +117,14 @@ Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
     if (onKeypad(event, scanCodes)) return {true, find(keypadKeys, key)};
     if (key == Qt::Key_Delete) return {true, Key::Cancel};
     if (key == Qt::Key_Escape) return {true, Key::CancelEntry};
+    // A Cyrillic letter from a key of the letter block is left to the key's
+    // place: the Bulgarian layout puts "А" on the D key, where the Russian
+    // has "В". From anywhere else (a virtual keyboard's keycode 9, Escape's
+    // place) the letter says which key the Russian layout types it on.
     const char32_t c = capital(key);
-    for (const auto& l : letters)
-        if (l.cyrillic == c) return {true, l.key};
+    if (!(scanCodes == ScanCodes::Xkb && inLetterBlock(event.nativeScanCode())))
+        for (const auto& l : letters)
+            if (l.cyrillic == c) return {true, l.key};
     return {isMainKeyboardSymbol(key), std::nullopt};
 }
 

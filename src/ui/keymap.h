@@ -30,16 +30,20 @@ class QKeyEvent;
 //    whatever Num Lock and the separator of the layout make of it (keypad 7
 //    with Num Lock off is Home with the keypad modifier; Qt 6.4 on Wayland
 //    sets no keypad modifier, and the keysym, KP_7 or KP_Home, tells);
-//    Delete and Escape their keys; the nine Cyrillic letters the keys that
-//    type them in the Russian layout (the L key types "Д" and presses L); a
-//    digit, mark or space of the main keyboard a key outside the table,
-//    which presses nothing, whichever keycode a virtual keyboard sent it on.
+//    Delete and Escape their keys; a digit, mark or space of the main
+//    keyboard a key outside the table, which presses nothing, whichever
+//    keycode a virtual keyboard sent it on.
 // 3. Otherwise, where the platform gives the XKB keycode as the native scan
 //    code (xcb, Wayland), the keycode decides: the nine letter keys by their
-//    place under a layout of another script (the F key types "φ" in the Greek
-//    one and still presses F), and keys whose symbol Qt has no code for.
-// 4. Otherwise (a synthesized event with scan code 0, or a platform whose
-//    scan codes mean something else) the key presses nothing.
+//    place under a layout of another script (the L key types "Д" in the
+//    Russian layout and presses L; the F key types "φ" in the Greek one and
+//    presses F; the D key types "А" in the Bulgarian one and presses dB), and
+//    keys whose symbol Qt has no code for.
+// 4. Otherwise the nine Cyrillic letters press the keys that type them in
+//    the Russian layout: where no place is known, or a virtual keyboard sent
+//    the letter on a keycode outside the letter block.
+//    Any other key (a synthesized event with scan code 0, or a platform
+//    whose scan codes mean something else) presses nothing.
 //
 // The keypad decimal key always presses the point: as a comma under a comma
 // layout, and as Delete with Num Lock off. Only the Delete key of the editing

@@ -202,7 +202,11 @@ private slots:
         virtualKey("Delete on the keypad 0 key", Qt::Key_Delete, none, xkb::kp[0], {}, "Cancel");
         virtualKey("Escape on the keypad 5 key", Qt::Key_Escape, none, xkb::kp[5], "\x1b", "CancelEntry");
         virtualKey("Russian Д on keycode 9", u'Д', none, 9, "д", "Lx");
-        virtualKey("Russian В on the F key", u'В', none, 41, "в", "Decibel");
+        // From a letter key, a Cyrillic letter is taken by its place, as a
+        // real keyboard under another Cyrillic layout sends it: the
+        // Bulgarian layout types "А" on the D key.
+        virtualKey("Russian В on the F key", u'В', none, 41, "в", "Fx");
+        virtualKey("Bulgarian А on the D key", u'А', none, 40, "а", "Decibel");
         virtualKey("d on keycode 9", Qt::Key_D, none, 9, "d", "Decibel");
         // Symbols of keys outside the table press nothing on any keycode.
         virtualKey("main-row 7 on keycode 9", Qt::Key_7, none, 9, "7", "");
