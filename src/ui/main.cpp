@@ -22,9 +22,9 @@ int printed(const std::string& text) {
 // read one line of ours instead. The display is only looked for once the
 // toolkit has failed, so a start that succeeds opens no extra connection.
 struct Start {
-    int argc;
-    char** argv;
-    Language language;
+    int argc = 0;
+    char** argv = nullptr;
+    Language language = Language::English;
     QtMessageHandler previous = nullptr;
     struct Held {
         QtMsgType type;
@@ -64,7 +64,9 @@ int main(int argc, char* argv[]) {
     case Request::Window: break;
     }
 
-    start = {argc, argv, language};
+    start.argc = argc;
+    start.argv = argv;
+    start.language = language;
     start.previous = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     qInstallMessageHandler(start.previous);
