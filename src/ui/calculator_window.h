@@ -33,6 +33,7 @@ public:
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     QLabel* readoutLabel() const { return readout_; }
     const Calculator& calculator() const { return calculator_; }
+    Calculator& calculator() { return calculator_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,10 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <memory>
 
+#include "../ui/window_fixture.h"
 #include "keyboard_xkb.h"
 #include "ui/calculator_window.h"
 #include "xdriver.h"
@@ -39,48 +39,42 @@ constexpr Setup russianCapsLock{"us,ru", 1, true, true};
 
 Q_DECLARE_METATYPE(Setup)
 
-class KeyboardE2ETest : public QObject {
+class KeyboardE2ETest : public QObject, private WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<xdriver::XDisplay> x;
-    std::unique_ptr<CalculatorWindow> window;
 
     // What reached the window: every key press, and the text of the presses,
     // which shows what the layout and the locks made of the keys.
     int pressed = 0;
     QString typed;
 
-    struct SeenBox {
-        QString title, text, focusBehind;
-    };
-    QList<SeenBox> boxes;
-    QTimer boxCloser;
-    bool enterSent = false;
+    QStringList focusBehind;  // the key focused in the window while each box was up
 
-    QString readout() const { return window->readoutLabel()->text(); }
-    QWidget* equals() const { return window->button(Key::Equals); }
+    QWidget* equals() const { return key(Key::Equals); }
 
     // Types a script of key names and waits until Qt has handled every key.
     void type(const char* script) {
         const int before = pressed;
         const int sent = xkb::type(x->raw(), script);
         QVERIFY2(sent > 0, script);
-        QTRY_COMPARE_WITH_TIMEOUT(pressed - before, sent, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed - before, sent, 20000);
     }
 
-    // Inside the box's own loop: once the box has the keyboard, note what it
-    // shows and close it with a real Enter. The window manager must have made
-    // it its active window too: a box closed before the manager has taken it
-    // in can leave the manager with no window to give the focus back to.
-    void closeOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow() || enterSent) return;
-        const auto active = x->longs(x->root(), "_NET_ACTIVE_WINDOW");
-        if (active.empty() || active.front() != box->winId()) return;
-        const QWidget* behind = window->focusWidget();
-        boxes.push_back({box->windowTitle(), box->text(), behind ? behind->objectName() : QString()});
-        enterSent = true;
-        x->tapKey(xkb::keycode(x->raw(), "RTRN"));
+    // Inside the box's own loop: once the box has the keyboard, note the key
+    // focused behind it and close it with a real Enter. The window manager
+    // must have made it its active window too: a box closed before the
+    // manager has taken it in can leave the manager with no window to give
+    // the focus back to.
+    void watchBoxesAsAUser() {
+        watchBoxes();
+        boxes->closeWith([this](QMessageBox&) { x->tapKey(xkb::keycode(x->raw(), "RTRN")); },
+                         [this](const QMessageBox& box) {
+                             if (!box.isActiveWindow()) return false;
+                             const auto active = x->longs(x->root(), "_NET_ACTIVE_WINDOW");
+                             return !active.empty() && active.front() == box.winId();
+                         });
+        boxes->lookAtEachBox([this](QMessageBox&) { focusBehind << tokenOf(window->focusWidget()); });
     }
 
 protected:
@@ -103,9 +97,9 @@ protected:
     void prepare(const Setup& setup) {
         QVERIFY2(xkb::setKeyboard(x->raw(), setup.layouts, {setup.group, setup.numLock, setup.capsLock}),
                  setup.layouts);
-        window->button(Key::Cancel)->click();
+        key("C")->click();
         equals()->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 20000);
         QCOMPARE(QApplication::focusWidget(), equals());
         QCOMPARE(readout(), QStringLiteral("0."));
         typed.clear();
@@ -115,31 +109,23 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         qApp->installEventFilter(this);
-        connect(&boxCloser, &QTimer::timeout, this, &KeyboardE2ETest::closeOpenBox);
         x = std::make_unique<xdriver::XDisplay>();
-        window = std::make_unique<CalculatorWindow>('.');
-        window->show();
-        // The manager focuses a new window by itself, but may be slow to do so
-        // on a busy machine; asking for the focus as well costs nothing.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get(), 20000));
+        QVERIFY(showWindow('.', Shown::Active));
     }
 
     void cleanupTestCase() {
-        window.reset();
+        closeWindow();
         x.reset();
     }
 
     void init() {
-        boxes.clear();
-        enterSent = false;
-        boxCloser.start(10);
+        focusBehind.clear();
+        watchBoxesAsAUser();
     }
 
     void cleanup() {
-        boxCloser.stop();
-        for (const auto& b : boxes) qWarning("unexpected box: %s", qPrintable(b.text));
-        QVERIFY2(boxes.isEmpty(), "a message box came up that the test did not expect");
+        const auto left = stopWatchingBoxes();
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 
     // Keys by their XKB names, which name places on the keyboard: KP0..KP9,
@@ -207,10 +193,9 @@ private slots:
 
         const QString byZero = QString::fromUtf8("На ноль не делится");
         const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
-        QTest::newRow("7 / 0 Enter") << latin << "KP7 KPDV KP0 KPEN" << byZero << "Operator4" << "7.";
-        QTest::newRow("Num Lock off: 7 / 0 +")
-            << latinNumLockOff << "KP7 KPDV KP0 KPAD" << byZero << "Operator1" << "7.";
-        QTest::newRow("Russian: D at 0") << russian << "AC03" << badArgument << "Decibel" << "0.";
+        QTest::newRow("7 / 0 Enter") << latin << "KP7 KPDV KP0 KPEN" << byZero << "=" << "7.";
+        QTest::newRow("Num Lock off: 7 / 0 +") << latinNumLockOff << "KP7 KPDV KP0 KPAD" << byZero << "+" << "7.";
+        QTest::newRow("Russian: D at 0") << russian << "AC03" << badArgument << "dB" << "0.";
     }
 
     // The box comes up inside the key press, with the pressed button focused
@@ -225,12 +210,12 @@ private slots:
         prepare(setup);
         if (QTest::currentTestFailed()) return;
         type(qPrintable(script));
-        QCOMPARE(boxes.size(), 1);
-        const SeenBox box = boxes.takeFirst();
-        QCOMPARE(box.title, QString::fromUtf8("Ошибка"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.focusBehind, focusBehind);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 5000);
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QString::fromUtf8("Ошибка"));
+        QCOMPARE(seen[0].text, text);
+        QCOMPARE(this->focusBehind, QStringList{focusBehind});
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 20000);
         QCOMPARE(QApplication::focusWidget(), equals());
         QCOMPARE(this->readout(), readout);
     }
@@ -246,7 +231,7 @@ private slots:
         type("KP1 KP2 KPDL KP5 KPMU KP4 KPEN");
         QCOMPARE(readout(), QStringLiteral("50"));
         QImage after;
-        QTRY_VERIFY_WITH_TIMEOUT((after = x->grab(window->winId())) != before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((after = x->grab(window->winId())) != before, 20000);
         QVERIFY(after.save(QDir(QStringLiteral(VYCH_SCREENSHOT_DIR)).filePath("keyboard_after_keys.png")));
     }
 };

@@ -68,7 +68,7 @@ class Monkey : public ::testing::Test {
 protected:
     void SetUp() override {
         program = std::make_unique<Program>(std::vector<std::string>{VYCH_PROGRAM});
-        auto found = x.findWindow(Title, 20s);
+        auto found = x.findWindow(Title, 20s, program->pid());
         ASSERT_TRUE(found) << "no window titled " << Title;
         window = *found;
         for (const char* name : KeyNames) {
@@ -99,13 +99,13 @@ protected:
             const auto ids = x.longs(x.root(), "_NET_ACTIVE_WINDOW");
             return !ids.empty() && ids[0] == box;
         };
-        if (!waitFor(active, 5s)) return "the warning box never took the focus";
+        if (!waitFor(active, 20s)) return "the warning box never took the focus";
         x.tapKey(xkb::keycode(x.raw(), "RTRN"));
         auto gone = [&] {
             auto now = x.findWindow(BoxTitle, 0ms);
             return !now || *now != box;
         };
-        if (!waitFor(gone, 5s)) return "Enter did not close the warning box";
+        if (!waitFor(gone, 20s)) return "Enter did not close the warning box";
         return {};
     }
 
@@ -152,7 +152,7 @@ TEST_F(Monkey, StaysAliveAnswersAndKeepsItsMemory) {
 
     // The start-up readout, "0.", once the window has painted it.
     QImage startReadout;
-    ASSERT_TRUE(waitFor([&] { return distinctColours(startReadout = x.grabScreen(readoutArea())) >= 2; }, 10s))
+    ASSERT_TRUE(waitFor([&] { return distinctColours(startReadout = x.grabScreen(readoutArea())) >= 2; }, 20s))
         << "the readout was never painted";
 
     std::mt19937 random(static_cast<unsigned>(seed));
@@ -186,10 +186,10 @@ TEST_F(Monkey, StaysAliveAnswersAndKeepsItsMemory) {
     // Still working: a digit changes the readout, and C brings back exactly
     // what start-up showed.
     click(Key::Digit7);
-    EXPECT_TRUE(waitFor([&] { return x.grabScreen(readoutArea()) != startReadout; }, 5s))
+    EXPECT_TRUE(waitFor([&] { return x.grabScreen(readoutArea()) != startReadout; }, 20s))
         << "the readout did not answer a digit";
     click(Key::Cancel);
-    EXPECT_TRUE(waitFor([&] { return x.grabScreen(readoutArea()) == startReadout; }, 5s))
+    EXPECT_TRUE(waitFor([&] { return x.grabScreen(readoutArea()) == startReadout; }, 20s))
         << "C did not bring back the start-up readout";
     x.grab(window).save(QString::fromUtf8(VYCH_SCREENSHOT_DIR "/monkey-end.png"));
 

@@ -28,17 +28,26 @@ struct Framed {
     }
 };
 
+// The program's window once it is shown, framed and settled in its place;
+// empty when it is not within the generous wait a busy machine needs.
+std::optional<Framed> framedWindowOf(XDisplay& x, const Program& program, Window& window) {
+    auto found = x.findWindow(Title, 20s, program.pid());
+    if (!found) return std::nullopt;
+    window = *found;
+    auto settled = x.settledFrame(window);
+    if (!settled) return std::nullopt;
+    return Framed{settled->first, settled->second};
+}
+
 // The program with its window shown and framed.
 class ProgramWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(x.hasWindowManager()) << "run under with-x, with its window manager";
         program = std::make_unique<Program>(std::vector<std::string>{VYCH_PROGRAM});
-        auto found = x.findWindow(Title, 20s);
-        ASSERT_TRUE(found) << "no window titled " << Title;
-        window = *found;
-        auto extents = x.frameExtents(window);
-        ASSERT_TRUE(extents) << "the window manager set no frame extents";
-        framed = {x.clientGeometry(window), *extents};
+        auto found = framedWindowOf(x, *program, window);
+        ASSERT_TRUE(found) << "no framed window titled " << Title;
+        framed = *found;
     }
 
     // The centre of a key, in client coordinates.
@@ -55,7 +64,7 @@ protected:
         const QImage before = x.grab(window);
         const auto [cx, cy] = centreOf(key);
         x.clickIn(window, cx, cy);
-        return waitFor([&] { return x.grab(window) != before; }, 5s);
+        return waitFor([&] { return x.grab(window) != before; }, 20s);
     }
 
     void save(const QImage& image, const char* name) {
@@ -118,7 +127,7 @@ TEST_F(ProgramWindow, RefusesToBeMaximised) {
         const auto states = x.atomNames(window, "_NET_WM_STATE");
         return std::find(states.begin(), states.end(), state) != states.end();
     };
-    ASSERT_TRUE(waitFor([&] { return has("_NET_WM_STATE_ABOVE"); }, 5s));
+    ASSERT_TRUE(waitFor([&] { return has("_NET_WM_STATE_ABOVE"); }, 20s));
     EXPECT_FALSE(has("_NET_WM_STATE_MAXIMIZED_HORZ"));
     EXPECT_FALSE(has("_NET_WM_STATE_MAXIMIZED_VERT"));
     const Rect client = x.clientGeometry(window);
@@ -130,7 +139,7 @@ TEST_F(ProgramWindow, ShowsItsControlsAndTheRangeBoxSwitches) {
     // Mapped is not yet painted: wait for the picture. Not blank means
     // background, keys, readout, text and edges.
     QImage shot;
-    EXPECT_TRUE(waitFor([&] { return distinctColours(shot = x.grab(window)) >= 8; }, 5s))
+    EXPECT_TRUE(waitFor([&] { return distinctColours(shot = x.grab(window)) >= 8; }, 20s))
         << "the window stayed blank: " << distinctColours(shot) << " colours";
     ASSERT_EQ(shot.size(), QSize(337, 197));
     save(shot, "window.png");
@@ -145,7 +154,7 @@ TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
                        framed.client.y + Readout.place.top / TwipsPerPixel, Readout.place.width / TwipsPerPixel,
                        Readout.place.height / TwipsPerPixel};
     // Clicks on a window that has not painted yet may come before it can take them.
-    ASSERT_TRUE(waitFor([&] { return distinctColours(x.grab(window)) >= 8; }, 5s));
+    ASSERT_TRUE(waitFor([&] { return distinctColours(x.grab(window)) >= 8; }, 20s));
     const QImage start = x.grabScreen(readout);
     ASSERT_FALSE(start.isNull());
     for (Key key : {Key::Digit7, Key::Digit5, Key::Add, Key::Digit3, Key::Equals}) {
@@ -155,7 +164,7 @@ TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
     // The exact readouts are checked in process, on the same X server
     // (window_x11_tests); here the clicks must change the readout, and the
     // picture is kept for people to look at once it has settled.
-    ASSERT_TRUE(waitFor([&] { return x.grabScreen(readout) != start; }, 5s)) << "the readout never changed";
+    ASSERT_TRUE(waitFor([&] { return x.grabScreen(readout) != start; }, 20s)) << "the readout never changed";
     QImage last = x.grabScreen(readout);
     waitFor(
         [&] {
@@ -168,7 +177,7 @@ TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
 
 TEST_F(ProgramWindow, ClosingEndsTheProgramWithStatusZero) {
     x.closeWindow(window);
-    const auto status = program->waitExit(10s);
+    const auto status = program->waitExit(20s);
     ASSERT_TRUE(status) << "the program still runs after its window was closed";
     EXPECT_EQ(*status, 0);
 }
@@ -176,13 +185,13 @@ TEST_F(ProgramWindow, ClosingEndsTheProgramWithStatusZero) {
 // Run on a screen smaller than the window (with-x --screen 300x150x24).
 TEST(SmallScreen, WindowOverhangsBothEdgesEqually) {
     XDisplay x;
+    ASSERT_TRUE(x.hasWindowManager()) << "run under with-x, with its window manager";
     const Rect screen = x.screen();
     Program program({VYCH_PROGRAM});
-    auto window = x.findWindow(Title, 20s);
-    ASSERT_TRUE(window);
-    auto extents = x.frameExtents(*window);
-    ASSERT_TRUE(extents);
-    const Rect outer = Framed{x.clientGeometry(*window), *extents}.outer();
+    Window window = 0;
+    const auto framed = framedWindowOf(x, program, window);
+    ASSERT_TRUE(framed) << "no framed window titled " << Title;
+    const Rect outer = framed->outer();
     ASSERT_GT(outer.width, screen.width) << "this case needs a screen narrower than the window";
     ASSERT_GT(outer.height, screen.height) << "this case needs a screen lower than the window";
 
@@ -198,11 +207,12 @@ TEST(SmallScreen, WindowOverhangsBothEdgesEqually) {
 // itself is centred, and the start does not wait for a manager's answer.
 TEST(NoWindowManager, ClientAreaIsCentred) {
     XDisplay x;
+    ASSERT_FALSE(x.hasWindowManager()) << "a window manager is running";
     const Rect screen = x.screen();
     Program program({VYCH_PROGRAM});
-    auto window = x.findWindow(Title, 20s);
+    auto window = x.findWindow(Title, 20s, program.pid());
     ASSERT_TRUE(window);
-    EXPECT_FALSE(x.frameExtents(*window, 0ms)) << "a window manager is running";
+    EXPECT_FALSE(x.frameExtents(*window, 0ms)) << "the window has a frame";
     const Rect client = x.clientGeometry(*window);
     EXPECT_EQ(client.width, 337);
     EXPECT_EQ(client.height, 197);

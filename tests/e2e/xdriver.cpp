@@ -115,20 +115,25 @@ Rect XDisplay::screen() const {
     return {0, 0, DisplayWidth(display_, s), DisplayHeight(display_, s)};
 }
 
-std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono::milliseconds timeout) {
+bool XDisplay::hasWindowManager() const { return !longs(root(), "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid) {
     const Atom netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING"), wmState = atom("WM_STATE");
+    const bool managed = hasWindowManager();
     std::optional<Window> found;
     // Depth first over the whole tree: the client sits inside the manager's frame.
     std::function<void(Window)> search = [&](Window w) {
         if (found) return;
         Property name = readProperty(display_, w, netName, utf8);
-        if (name.data && std::string(reinterpret_cast<char*>(name.data.get()), name.count) == title) {
+        const auto owner = pid ? longs(w, "_NET_WM_PID") : std::vector<unsigned long>{};
+        const bool ours = !pid || (!owner.empty() && owner.front() == static_cast<unsigned long>(pid));
+        if (ours && name.data && std::string(reinterpret_cast<char*>(name.data.get()), name.count) == title) {
             // Without a window manager nobody sets WM_STATE; with one, the
-            // window counts once it is in the normal state.
+            // window counts once the manager has put it in the normal state.
             Property state = readProperty(display_, w, wmState, wmState);
             XWindowAttributes attributes{};
-            const bool normal = state.format != 32 || state.count == 0 ||
-                                reinterpret_cast<long*>(state.data.get())[0] == NormalState;
+            const bool normal = !managed || (state.format == 32 && state.count > 0 &&
+                                             reinterpret_cast<long*>(state.data.get())[0] == NormalState);
             if (normal && XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable) {
                 found = w;
                 return;
@@ -170,6 +175,33 @@ std::optional<Extents> XDisplay::frameExtents(Window window, std::chrono::millis
         },
         timeout);
     return extents;
+}
+
+std::optional<std::pair<Rect, Extents>> XDisplay::settledFrame(Window window,
+                                                             std::chrono::milliseconds timeout) const {
+    auto read = [&]() -> std::optional<std::pair<Rect, Extents>> {
+        const auto e = longs(window, "_NET_FRAME_EXTENTS");
+        if (e.size() != 4) return std::nullopt;
+        return std::pair{clientGeometry(window), Extents{int(e[0]), int(e[1]), int(e[2]), int(e[3])}};
+    };
+    auto same = [](const std::pair<Rect, Extents>& a, const std::pair<Rect, Extents>& b) {
+        const auto& [ra, ea] = a;
+        const auto& [rb, eb] = b;
+        return ra.x == rb.x && ra.y == rb.y && ra.width == rb.width && ra.height == rb.height &&
+               ea.left == eb.left && ea.right == eb.right && ea.top == eb.top && ea.bottom == eb.bottom;
+    };
+    std::optional<std::pair<Rect, Extents>> last;
+    int agreeing = 0;
+    waitFor(
+        [&] {
+            sync();
+            const auto now = read();
+            agreeing = now && last && same(*now, *last) ? agreeing + 1 : 0;
+            last = now;
+            return agreeing >= 5;
+        },
+        timeout, 20ms);
+    return agreeing >= 5 ? last : std::nullopt;
 }
 
 std::vector<std::string> XDisplay::atomNames(Window window, const char* property) const {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's own header stays out of here: its macros (None, KeyPress, Bool ...)
@@ -77,13 +78,23 @@ public:
     Rect screen() const;
 
     // The top-level window whose _NET_WM_NAME is `title`, once it is shown:
-    // viewable and, where a window manager runs, in its normal state.
-    std::optional<Window> findWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // viewable and, where a window manager runs, in its normal state. With a
+    // pid, only a window of that process: the window of a program started
+    // for an earlier test can linger a moment after the program has ended.
+    std::optional<Window> findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid = 0);
+    // Whether a window manager has announced itself on the root window.
+    bool hasWindowManager() const;
 
     // The client area (inside the frame) in root coordinates.
     Rect clientGeometry(Window window) const;
-    // _NET_FRAME_EXTENTS, once the window manager has set it.
-    std::optional<Extents> frameExtents(Window window, std::chrono::milliseconds timeout = 2s) const;
+    // _NET_FRAME_EXTENTS, once the window manager has set it. The manager
+    // sets it before it maps the window, but on a busy machine it may come
+    // late to a window it is still taking in.
+    std::optional<Extents> frameExtents(Window window, std::chrono::milliseconds timeout = 20s) const;
+    // Where the window settled inside its frame: the client area and the
+    // frame, once both have read the same a few times over. Empty while the
+    // window has no frame after `timeout`.
+    std::optional<std::pair<Rect, Extents>> settledFrame(Window window, std::chrono::milliseconds timeout = 20s) const;
     // The names of the atoms in an ATOM list property, e.g. _NET_WM_ALLOWED_ACTIONS.
     std::vector<std::string> atomNames(Window window, const char* property) const;
     // The 32-bit items of a property of any type, e.g. _MOTIF_WM_HINTS.

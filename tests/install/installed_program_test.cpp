@@ -80,7 +80,7 @@ QImage installedIcon(int size) {
 TEST(InstalledProgram, ShowsItsWindowAndEndsWhenItIsClosed) {
     XDisplay x;
     Program started({program()});
-    const auto window = x.findWindow(Title, 20s);
+    const auto window = x.findWindow(Title, 20s, started.pid());
     ASSERT_TRUE(window) << "no window titled " << Title << " from " << program();
 
     const Rect client = x.clientGeometry(*window);
@@ -104,16 +104,18 @@ TEST(InstalledProgram, ShowsItsWindowAndEndsWhenItIsClosed) {
     EXPECT_TRUE(shown) << "the window's " << physical << " px icon is not the installed one";
 
     QImage shot;
-    EXPECT_TRUE(waitFor([&] { return distinctColours(shot = x.grab(*window)) >= 8; }, 5s)) << "the window stayed blank";
-    if (const auto frame = x.frameExtents(*window)) {
-        const Rect outer{client.x - frame->left, client.y - frame->top, client.width + frame->left + frame->right,
-                         client.height + frame->top + frame->bottom};
+    EXPECT_TRUE(waitFor([&] { return distinctColours(shot = x.grab(*window)) >= 8; }, 20s))
+        << "the window stayed blank";
+    if (const auto settled = x.settledFrame(*window)) {
+        const auto& [inner, frame] = *settled;
+        const Rect outer{inner.x - frame.left, inner.y - frame.top, inner.width + frame.left + frame.right,
+                         inner.height + frame.top + frame.bottom};
         shot = x.grabScreen(outer);
     }
     EXPECT_TRUE(shot.save(QStringLiteral(VYCH_SCREENSHOT_DIR "/installed-window-scale-%1.png").arg(scale())));
 
     x.closeWindow(*window);
-    const auto status = started.waitExit(10s);
+    const auto status = started.waitExit(20s);
     ASSERT_TRUE(status) << "the program still runs after its window was closed";
     EXPECT_EQ(*status, 0);
 }

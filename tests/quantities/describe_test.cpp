@@ -56,7 +56,7 @@ TEST_P(DescribeTest, AQuantityShowsItsRegisterInTheUnitsOfTheRange) {
         SCOPED_TRACE(std::string(row.script) + (row.checked ? " (checked)" : " (unchecked)"));
         Rig rig(GetParam());
         rig.run(row.script);
-        EXPECT_EQ(firstLine(describeQuantity(rig.calc.state(), row.quantity, row.checked, GetParam())),
+        EXPECT_EQ(firstLine(describeQuantity(rig.state(), row.quantity, row.checked, GetParam())),
                   sep(row.line, GetParam()));
     }
 }
@@ -120,7 +120,7 @@ TEST_P(DescribeTest, PendingIsTheFirstOperandAndTheOperator) {
         SCOPED_TRACE(script);
         Rig rig(GetParam());
         rig.run(script);
-        EXPECT_EQ(describePending(rig.calc.state(), GetParam()), sep(pending, GetParam()));
+        EXPECT_EQ(describePending(rig.state(), GetParam()), sep(pending, GetParam()));
     }
 }
 

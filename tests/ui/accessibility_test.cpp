@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
@@ -52,7 +51,7 @@ struct SeenBox {
 class AccessibilityTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    QString spokenName(const QString& control) { return accessible(this->control(control))->text(QAccessible::Name); }
+    QString spokenName(const QString& token) { return accessible(key(token))->text(QAccessible::Name); }
 
     QList<Announced> announcedFor(QObject* object, QAccessible::Event type) const {
         QList<Announced> found;
@@ -73,8 +72,15 @@ private slots:
         QAccessible::installUpdateHandler(recordEvent);
     }
 
-    void init() { openWindow('.'); }
-    void cleanup() { window.reset(); }
+    void init() {
+        watchBoxes();
+        openWindow('.');
+    }
+
+    void cleanup() {
+        const auto left = closeWindow();
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
+    }
 
     void window_is_named_by_its_title() {
         QAccessibleInterface* iface = accessible(window.get());
@@ -83,28 +89,28 @@ private slots:
     }
 
     void key_names_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("name");
-        auto row = [](const char* control, const char* name) { QTest::newRow(control) << control << u8s(name); };
-        row("Number0", "ноль");
-        row("Number1", "один");
-        row("Number2", "два");
-        row("Number3", "три");
-        row("Number4", "четыре");
-        row("Number5", "пять");
-        row("Number6", "шесть");
-        row("Number7", "семь");
-        row("Number8", "восемь");
-        row("Number9", "девять");
-        row("Decmal", "десятичная точка");
-        row("Operator0", "разделить");
-        row("Operator1", "плюс");
-        row("Operator2", "умножить");
-        row("Operator3", "минус");
-        row("Operator4", "равно");
-        row("Cancel", "сброс");
-        row("CancelEntry", "сброс ввода");
-        row("Decibel", "децибелы");
+        auto row = [](const char* token, const char* name) { QTest::newRow(token) << token << u8s(name); };
+        row("0", "ноль");
+        row("1", "один");
+        row("2", "два");
+        row("3", "три");
+        row("4", "четыре");
+        row("5", "пять");
+        row("6", "шесть");
+        row("7", "семь");
+        row("8", "восемь");
+        row("9", "девять");
+        row(".", "десятичная точка");
+        row("/", "разделить");
+        row("+", "плюс");
+        row("X", "умножить");
+        row("-", "минус");
+        row("=", "равно");
+        row("C", "сброс");
+        row("CE", "сброс ввода");
+        row("dB", "децибелы");
         row("Lx", "индуктивность, микрогенри");
         row("Cx", "ёмкость, пикофарад");
         row("Fx", "частота, мегагерц");
@@ -117,9 +123,9 @@ private slots:
 
     // A screen reader says what the key does, not its caption ("X", "dB").
     void key_names() {
-        QFETCH(QString, control);
+        QFETCH(QString, token);
         QFETCH(QString, name);
-        QAccessibleInterface* iface = accessible(this->control(control));
+        QAccessibleInterface* iface = accessible(key(token));
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), name);
         QVERIFY(iface->actionInterface());
@@ -127,11 +133,11 @@ private slots:
     }
 
     void quantity_names_follow_the_range_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("unchecked");
         QTest::addColumn<QString>("checked");
-        auto row = [](const char* control, const char* unchecked, const char* checked) {
-            QTest::newRow(control) << control << u8s(unchecked) << u8s(checked);
+        auto row = [](const char* token, const char* unchecked, const char* checked) {
+            QTest::newRow(token) << token << u8s(unchecked) << u8s(checked);
         };
         row("Lx", "индуктивность, микрогенри", "индуктивность, миллигенри");
         row("Cx", "ёмкость, пикофарад", "ёмкость, нанофарад");
@@ -146,21 +152,21 @@ private slots:
     // The unit is part of the name and changes with the range box, and the
     // change is announced as a change of the key's name.
     void quantity_names_follow_the_range() {
-        QFETCH(QString, control);
+        QFETCH(QString, token);
         QFETCH(QString, unchecked);
         QFETCH(QString, checked);
-        QObject* key = this->control(control);
+        QObject* quantity = key(token);
 
-        click("K");
-        QCOMPARE(spokenName(control), checked);
-        auto changes = announcedFor(key, QAccessible::NameChanged);
+        clickScript("K");
+        QCOMPARE(spokenName(token), checked);
+        auto changes = announcedFor(quantity, QAccessible::NameChanged);
         QVERIFY(!changes.isEmpty());
         QCOMPARE(changes.last().name, checked);
 
         announced().clear();
-        click("K");
-        QCOMPARE(spokenName(control), unchecked);
-        changes = announcedFor(key, QAccessible::NameChanged);
+        clickScript("K");
+        QCOMPARE(spokenName(token), unchecked);
+        changes = announcedFor(quantity, QAccessible::NameChanged);
         QVERIFY(!changes.isEmpty());
         QCOMPARE(changes.last().name, unchecked);
     }
@@ -177,44 +183,38 @@ private slots:
         QFETCH(char, separator);
         QFETCH(QString, name);
         openWindow(separator);
-        QCOMPARE(spokenName("Decmal"), name);
+        QCOMPARE(spokenName("."), name);
     }
 
     // The range box is a toggle: its state is read as checked or not, and
     // every change of it is announced.
     void range_box_is_a_toggle_with_its_state() {
-        QObject* k = control("K");
+        QObject* k = key("K");
         QAccessibleInterface* iface = accessible(k);
         QCOMPARE(iface->role(), QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name), u8s("диапазон"));
         QVERIFY(iface->state().checkable);
         QVERIFY(!iface->state().checked);
 
-        click("K");
+        clickScript("K");
         QVERIFY(iface->state().checked);
         QVERIFY(!announcedFor(k, QAccessible::StateChanged).isEmpty());
 
         announced().clear();
-        click("K");
+        clickScript("K");
         QVERIFY(!iface->state().checked);
         QVERIFY(!announcedFor(k, QAccessible::StateChanged).isEmpty());
     }
 
     void readout_is_read_as_its_number_data() {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QStringList>("readouts");
-        QTest::newRow("typing")
-            << QStringList{"Number1", "Number2", "Decmal", "Number5"} << QStringList{"1.", "12.", "12.", "12.5"};
-        QTest::newRow("sum") << QStringList{"Number7", "Operator1", "Number5", "Operator4"}
-                             << QStringList{"7.", "7.", "5.", "12"};
-        QTest::newRow("sign of the first number")
-            << QStringList{"Operator3", "Number4", "Operator4"} << QStringList{"-0.", "-4.", "-4."};
-        QTest::newRow("lone minus, then a point")
-            << QStringList{"Number5", "Operator1", "Operator3", "Decmal", "Operator4"}
-            << QStringList{"5.", "5.", "-", "-0.", "5"};
-        QTest::newRow("clear") << QStringList{"Number9", "Cancel"} << QStringList{"9.", "0."};
-        QTest::newRow("resonance") << QStringList{"Number1", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx",
-                                                  "Fx"}
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("readouts");  // after each key
+        QTest::newRow("typing") << "1 2 . 5" << QStringList{"1.", "12.", "12.", "12.5"};
+        QTest::newRow("sum") << "7 + 5 =" << QStringList{"7.", "7.", "5.", "12"};
+        QTest::newRow("sign of the first number") << "- 4 =" << QStringList{"-0.", "-4.", "-4."};
+        QTest::newRow("lone minus, then a point") << "5 + - . =" << QStringList{"5.", "5.", "-", "-0.", "5"};
+        QTest::newRow("clear") << "9 C" << QStringList{"9.", "0."};
+        QTest::newRow("resonance") << "1 0 Lx 1 0 0 Cx Fx"
                                    << QStringList{"1.", "10.", "10.", "1.", "10.", "100.", "100.", "5.034"};
     }
 
@@ -223,70 +223,71 @@ private slots:
     // it announces the new number once, never the steps on the way (a first
     // digit replaces the readout by its separator before it adds the digit).
     void readout_is_read_as_its_number() {
-        QFETCH(QStringList, keys);
+        QFETCH(QString, keys);
         QFETCH(QStringList, readouts);
-        auto* readout = control<QLabel>("Readout");
+        QLabel* readout = window->readoutLabel();
         QAccessibleInterface* iface = accessible(readout);
         QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("0."));
         QCOMPARE(iface->text(QAccessible::Description), u8s("Индикатор"));
 
         QString before = readout->text();
-        for (int i = 0; i < keys.size(); ++i) {
-            announced().clear();
-            click(keys[i]);
+        int pressed = 0;
+        announced().clear();
+        clickScript(keys, [&](int i) {
+            ++pressed;
+            const QString token = keys.split(' ').at(i);
+            QVERIFY2(i < readouts.size(), qPrintable(token));
             const QString& expected = readouts[i];
             QCOMPARE(readout->text(), expected);
             QCOMPARE(iface->text(QAccessible::Name), expected);
             const auto changes = announcedFor(readout, QAccessible::NameChanged);
+            announced().clear();
             if (expected == before) {
-                QVERIFY2(changes.isEmpty(), qPrintable(keys[i]));
+                QVERIFY2(changes.isEmpty(), qPrintable(token));
             } else {
                 QCOMPARE(changes.size(), 1);
                 QCOMPARE(changes[0].name, expected);
             }
             before = expected;
-        }
+        });
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pressed, readouts.size());
     }
 
     void warning_boxes_are_alerts_data() {
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
-        QTest::newRow("division by zero")
-            << QStringList{"Number7", "Operator0", "Number0", "Operator4"} << u8s("На ноль не делится");
-        QTest::newRow("dB of zero") << QStringList{"Number0", "Decibel"} << u8s("Недопустимый аргумент");
+        QTest::newRow("division by zero") << "7 / 0 =" << u8s("На ноль не делится");
+        QTest::newRow("dB of zero") << "0 dB" << u8s("Недопустимый аргумент");
     }
 
     // A box is announced as an alert, and its title and message are there to
     // be read while it is open.
     void warning_boxes_are_alerts() {
-        QFETCH(QStringList, keys);
+        QFETCH(QString, keys);
         QFETCH(QString, message);
 
         QList<SeenBox> seen;
-        QList<QObject*> boxes;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            QAccessibleInterface* iface = accessible(box);
+        QList<QObject*> shown;
+        boxes->lookAtEachBox([&](QMessageBox& box) {
+            QAccessibleInterface* iface = accessible(&box);
             SeenBox s{iface->role(), iface->text(QAccessible::Name), {}};
             for (int i = 0; i < iface->childCount(); ++i)
                 if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::StaticText)
                     s.texts << child->text(QAccessible::Name);
             seen << s;
-            boxes << box;
-            box->button(QMessageBox::Ok)->click();
+            shown << &box;
         });
-        closer.start(10);
 
-        for (const auto& key : keys) click(key);
+        clickScript(keys);
 
+        QCOMPARE(boxes->take().size(), 1);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].role, QAccessible::AlertMessage);
         QCOMPARE(seen[0].name, u8s("Ошибка"));
         QVERIFY2(seen[0].texts.contains(message), qPrintable(seen[0].texts.join(" | ")));
-        QCOMPARE(announcedFor(boxes[0], QAccessible::Alert).size(), 1);
+        QCOMPARE(announcedFor(shown[0], QAccessible::Alert).size(), 1);
     }
 };
 

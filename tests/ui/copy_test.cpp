@@ -38,8 +38,7 @@ class CopyTest : public QObject, private WindowFixture {
         });
         // Through the window, as the platform delivers it: a press of the
         // right button there becomes the context menu event.
-        auto* readout = control<QLabel>("Readout");
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, readout->geometry().center());
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, window->readoutLabel()->geometry().center());
         if (!seen) qWarning("no menu came up");
         return texts;
     }
@@ -59,49 +58,42 @@ private slots:
 
     void copies_the_number_data() {
         QTest::addColumn<char>("separator");
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("start") << '.' << QStringList{} << "0." << "0";
-        QTest::newRow("typed whole number") << '.' << QStringList{"Number1", "Number2"} << "12." << "12";
-        QTest::newRow("typed fraction") << '.' << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12.5"
-                                        << "12.5";
-        QTest::newRow("comma, whole number") << ',' << QStringList{"Number1", "Number2"} << "12," << "12";
-        QTest::newRow("comma, fraction") << ',' << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12,5"
-                                         << "12,5";
-        QTest::newRow("negative zero") << '.' << QStringList{"Operator3"} << "-0." << "-0";
-        QTest::newRow("lone minus") << '.' << QStringList{"Number5", "Operator1", "Operator3"} << "-" << "-";
-        QTest::newRow("result") << '.' << QStringList{"Number1", "Operator0", "Number8", "Operator4"} << "0.125"
-                                << "0.125";
-        QTest::newRow("result, comma") << ',' << QStringList{"Number1", "Operator0", "Number8", "Operator4"}
-                                       << "0,125" << "0,125";
-        QTest::newRow("whole result") << '.' << QStringList{"Number7", "Operator1", "Number5", "Operator4"} << "12"
-                                      << "12";
-        QTest::newRow("quantity result")
-            << '.' << QStringList{"Number1", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx", "Fx"} << "5.034"
-            << "5.034";
+        QTest::newRow("start") << '.' << "" << "0." << "0";
+        QTest::newRow("typed whole number") << '.' << "12" << "12." << "12";
+        QTest::newRow("typed fraction") << '.' << "12.5" << "12.5" << "12.5";
+        QTest::newRow("comma, whole number") << ',' << "12" << "12," << "12";
+        QTest::newRow("comma, fraction") << ',' << "12.5" << "12,5" << "12,5";
+        QTest::newRow("negative zero") << '.' << "-" << "-0." << "-0";
+        QTest::newRow("lone minus") << '.' << "5 + -" << "-" << "-";
+        QTest::newRow("result") << '.' << "1 / 8 =" << "0.125" << "0.125";
+        QTest::newRow("result, comma") << ',' << "1 / 8 =" << "0,125" << "0,125";
+        QTest::newRow("whole result") << '.' << "7 + 5 =" << "12" << "12";
+        QTest::newRow("quantity result") << '.' << "10 Lx 100 Cx Fx" << "5.034" << "5.034";
     }
 
     void copies_the_number() {
         QFETCH(char, separator);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, keys);
         QFETCH(QString, readout);
         QFETCH(QString, copied);
         QVERIFY(showWindow(separator, Shown::Active));
-        clickAll(keys);
-        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+        clickScript(keys);
+        QCOMPARE(this->readout(), readout);
 
         const QStringList menu = rightClickReadout(QStringLiteral("Копировать"));
         QCOMPARE(menu, menuTexts());
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         // Copying changes nothing in the window.
-        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+        QCOMPARE(this->readout(), readout);
     }
 
     // The menu is only a menu: closing it copies nothing.
     void closing_the_menu_copies_nothing() {
         QVERIFY(showWindow('.', Shown::Active));
-        clickAll({"Number4"});
+        clickScript("4");
         QCOMPARE(rightClickReadout(QString()), menuTexts());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
@@ -110,11 +102,11 @@ private slots:
     // copies, and the stored capacitance is left alone.
     void ctrl_c_copies_and_leaves_the_capacitance_alone() {
         QVERIFY(showWindow('.', Shown::Active));
-        clickAll({"Number4", "Number7"});
-        QSignalSpy capacitance(control<QPushButton>("Cx"), &QPushButton::clicked);
+        clickScript("47");
+        QSignalSpy capacitance(key("Cx"), &QPushButton::clicked);
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(capacitance.count(), 0);
-        QCOMPARE(window->calculator().state().Capacitance, 0.0f);
+        QCOMPARE(state().Capacitance, 0.0f);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("47"));
     }
 
@@ -145,13 +137,13 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, readout);
         QVERIFY(showWindow('.', Shown::Active));
-        clickAll({"Number4", "Number7"});
+        clickScript("4 7");
         QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
         // With its text given, a Cyrillic key code goes through as well.
         const QString text = key > 0xff ? QString(QChar(key)).toLower() : QString();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text, modifiers);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+        QCOMPARE(this->readout(), readout);
     }
 
     // A letter with Ctrl or Alt held is a shortcut, not a quantity key.
@@ -169,15 +161,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QVERIFY(showWindow('.', Shown::Active));
-        clickAll({"Number4", "Number7"});
-        const CalculatorState before = window->calculator().state();
+        clickScript("4 7");
+        const CalculatorState before = state();
         QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
-        QCOMPARE(window->calculator().state().OperandCount, before.OperandCount);
-        QCOMPARE(window->calculator().state().EntryState.asText('.'), std::string("NUMS"));
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("47."));
+        QCOMPARE(state().OperandCount, before.OperandCount);
+        QCOMPARE(state().EntryState.asText('.'), std::string("NUMS"));
+        QCOMPARE(readout(), QStringLiteral("47."));
         // Shift alone still makes no difference to a letter.
         QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::ShiftModifier);
-        QCOMPARE(window->calculator().state().Inductance, 47.0f);
+        QCOMPARE(state().Inductance, 47.0f);
     }
 
     // "Вставить" enters a number as typed; anything else is refused with a box
@@ -206,7 +198,7 @@ private slots:
         QFETCH(QString, readout);
         QFETCH(QString, result);
         QVERIFY(showWindow(separator, Shown::Active));
-        clickAll({"Number4", "Number7"});
+        clickScript("4 7");
         QGuiApplication::clipboard()->setText(clipboard);
         rightClickReadout(QStringLiteral("Вставить"));
         const auto seen = boxes->take();
@@ -215,9 +207,9 @@ private slots:
             QCOMPARE(seen[0].title, QStringLiteral("Ошибка"));
             QCOMPARE(seen[0].text, box);
         }
-        QCOMPARE(control<QLabel>("Readout")->text(), readout);
-        clickAll({"Operator1", "Number1", "Operator4"});
-        QCOMPARE(control<QLabel>("Readout")->text(), result);
+        QCOMPARE(this->readout(), readout);
+        clickScript("+ 1 =");
+        QCOMPARE(this->readout(), result);
     }
 
     void readout_for_clipboard_data() {

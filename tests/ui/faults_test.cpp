@@ -6,7 +6,6 @@
 #include <QTest>
 #include <string>
 
-#include "key_script.h"
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
 
@@ -20,13 +19,6 @@ std::string digits(char d, std::size_t count) { return std::string(count, d); }
 
 class FaultsTest : public QObject, private WindowFixture {
     Q_OBJECT
-
-    QString readout() const { return window->readoutLabel()->text(); }
-
-    void press(const std::string& script) {
-        for (const auto& token : keyScript(script))
-            for (Key k : token) QTest::mouseClick(window->button(k), Qt::LeftButton);
-    }
 
     // Exactly one box came up, and it was the fault's.
     void expectOneBox(const QString& text) {
@@ -101,32 +93,33 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QString, thenReadout);
 
-        press(keys.toStdString());
+        clickScript(keys);
         QVERIFY2(boxes->take().isEmpty(), "a box before the faulting press");
-        press(faulting.toStdString());
+        clickScript(faulting);
         expectOneBox(message);
         QCOMPARE(this->readout(), readout);
 
-        press(then.toStdString());
+        clickScript(then);
         QCOMPARE(this->readout(), thenReadout);
     }
 
     // The operand count is 16 bits wide. A quantity key that computes
-    // nothing adds one to it each time, so 32767 presses of L on "0." bring
-    // it to the top, and the next one overflows.
+    // nothing adds one to it each time: a press of L on "0." brings it to
+    // the top from one below, and the next one overflows. The count starts
+    // one below the top rather than after 32766 presses.
     void count_overflow_from_the_window() {
-        QPushButton* l = window->button(Key::L);
-        for (int i = 0; i < 32767; ++i) l->click();
-        QCOMPARE(window->calculator().state().OperandCount, std::int16_t(32767));
+        state().OperandCount = 32766;
+        clickScript("Lx");
+        QCOMPARE(state().OperandCount, std::int16_t(32767));
         QVERIFY(boxes->take().isEmpty());
 
-        QTest::mouseClick(l, Qt::LeftButton);
+        clickScript("Lx");
         expectOneBox(u8s("Переполнение"));
-        QCOMPARE(window->calculator().state().OperandCount, std::int16_t(32767));
+        QCOMPARE(state().OperandCount, std::int16_t(32767));
         QCOMPARE(readout(), QStringLiteral("0."));
 
         // Only "C" or a computed result brings the count back down.
-        press("C 2 + 3 =");
+        clickScript("C 2 + 3 =");
         QCOMPARE(readout(), QStringLiteral("5"));
     }
 };

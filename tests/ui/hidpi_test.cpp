@@ -87,32 +87,28 @@ private slots:
     void window_is_scaled_whole() {
         QCOMPARE(window->size(), QSize(337, 197));
         QCOMPARE(window->devicePixelRatio(), scale);
-        QCOMPARE(window->findChild<QPushButton*>("Number7")->geometry(), QRect(8, 40, 32, 32));
+        QCOMPARE(key("7")->geometry(), QRect(8, 40, 32, 32));
         const QImage shot = window->grab().toImage();
         QCOMPARE(shot.size(), QSize(qRound(337 * scale), qRound(197 * scale)));
         QVERIFY(shot.save(QStringLiteral(VYCH_SCREENSHOT_DIR "/window-scale-%1.png").arg(scale)));
     }
 
     void no_caption_is_cut_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("checked");
-        for (const char* name :
-             {"K",         "Number0",   "Number1",   "Number2",   "Number3",   "Number4",     "Number5",
-              "Number6",   "Number7",   "Number8",   "Number9",   "Decmal",    "Operator0",   "Operator1",
-              "Operator2", "Operator3", "Operator4", "Cancel",    "CancelEntry", "Decibel",   "Lx",
-              "Cx",        "Fx",        "Zx",        "Rx",        "Ux",        "Ix",          "Px"})
-            QTest::newRow(name) << name << false;
+        for (const char* token : {"K", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".",  "/",  "+",
+                                  "X", "-", "=", "C", "CE", "dB", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
+            QTest::newRow(token) << token << false;
         // The checked range has the longest captions: "F (кГц)", "Z (кОм)".
-        for (const char* name : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, checked range").arg(name))) << name << true;
+        for (const char* token : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, checked range").arg(token))) << token << true;
     }
 
     void no_caption_is_cut() {
-        QFETCH(QString, control);
+        QFETCH(QString, token);
         QFETCH(bool, checked);
-        if (checked) QTest::mouseClick(window->findChild<QPushButton*>("K"), Qt::LeftButton);
-        auto* button = window->findChild<QPushButton*>(control);
-        QVERIFY(button);
+        if (checked) clickScript("K");
+        QPushButton* button = key(token);
         const QRect drawn = textPixels(button, button->text());
         QStyleOptionButton option;
         option.initFrom(button);
@@ -124,7 +120,7 @@ private slots:
     // The widest number the calculator writes: fifteen digits, a sign and
     // a three-digit exponent.
     void widest_readout_fits() {
-        auto* readout = window->findChild<QLabel*>("Readout");
+        QLabel* readout = window->readoutLabel();
         for (const QString& text : {QStringLiteral("0."), QStringLiteral("-1.23456789012345E-300")}) {
             const QRect drawn = textPixels(readout, text);
             expectInside(drawn, readout->contentsRect(), text);

@@ -8,10 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <memory>
 
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -52,48 +51,35 @@ Press shifted(char capital) { return {Qt::Key_A + (capital - 'A'), shift, QStrin
 Press capsLocked(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(QChar(capital))}; }
 Press russian(char16_t capital) { return {capital, none, QString(QChar(capital)).toLower()}; }
 
-// The nine letters and the Russian letter on the same key.
+// The nine letters, the Russian letter on the same key, and the key they press.
 struct Letter {
     char latin;
     char16_t russian;
-    const char* control;
+    const char* token;
 };
 constexpr Letter letters[] = {
-    {'F', u'А', "Fx"}, {'C', u'С', "Cx"}, {'L', u'Д', "Lx"}, {'Z', u'Я', "Zx"},      {'I', u'Ш', "Ix"},
-    {'P', u'З', "Px"}, {'U', u'Г', "Ux"}, {'R', u'К', "Rx"}, {'D', u'В', "Decibel"},
-};
-
-// A warning box as the user saw it, closed with Enter.
-struct SeenBox {
-    QString title, text;
-    QString focusBehind;  // the window's focused control while the box was up
-    QString readout;
+    {'F', u'А', "Fx"}, {'C', u'С', "Cx"}, {'L', u'Д', "Lx"}, {'Z', u'Я', "Zx"}, {'I', u'Ш', "Ix"},
+    {'P', u'З', "Px"}, {'U', u'Г', "Ux"}, {'R', u'К', "Rx"}, {'D', u'В', "dB"},
 };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Press)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<CalculatorWindow> window;
-    QList<SeenBox> boxes;
-    QTimer boxCloser;
-    QStringList clicked;
+    QStringList clicked;      // the keys whose buttons clicked, in order
+    QStringList focusBehind;  // the key focused in the window while each box was up
 
-    QString readout() const { return window->readoutLabel()->text(); }
-    QString focusName() const {
-        const QWidget* f = window->focusWidget();
-        return f ? f->objectName() : QStringLiteral("<none>");
-    }
+    // The key that has the window's focus, the one it will give back once
+    // it is active again.
+    QString windowFocus() const { return tokenOf(window->focusWidget()); }
 
     void open(char separator) {
-        window = std::make_unique<CalculatorWindow>(separator);
-        for (auto* b : window->findChildren<QPushButton*>())
-            connect(b, &QPushButton::clicked, this, [this, b] { clicked << b->objectName(); });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showWindow(separator, Shown::Active));
+        for (const KeySpec& spec : KeyTable)
+            connect(key(spec.key), &QPushButton::clicked, this, [this, k = spec.key] { clicked << tokenOf(k); });
     }
 
     // A key press and its release, to whatever has the focus, the way the
@@ -112,56 +98,46 @@ class KeyboardTest : public QObject {
         for (const auto& p : presses) send(p);
     }
 
-    // Runs inside a box's own event loop: notes what it shows and closes it
-    // with Enter, as the user would.
-    void closeOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes.push_back({box->windowTitle(), box->text(), focusName(), readout()});
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
 private slots:
-    void initTestCase() { connect(&boxCloser, &QTimer::timeout, this, &KeyboardTest::closeOpenBox); }
-
     void init() {
-        boxes.clear();
         clicked.clear();
-        boxCloser.start(10);
+        focusBehind.clear();
+        // Boxes are closed with Enter, as the user would.
+        watchBoxes();
+        boxes->closeWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        boxes->lookAtEachBox([this](QMessageBox&) { focusBehind << windowFocus(); });
         open('.');
     }
 
     void cleanup() {
-        boxCloser.stop();
-        window.reset();
-        for (const auto& b : boxes) qWarning("unexpected box: %s", qPrintable(b.text));
-        QVERIFY2(boxes.isEmpty(), "a message box came up that the test did not expect");
+        const auto left = closeWindow();
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 
     void eachKey_data() {
         QTest::addColumn<Press>("press");
-        QTest::addColumn<QString>("control");  // the button it presses, empty for none
+        QTest::addColumn<QString>("pressed");  // the key whose button it presses, empty for none
 
         for (int d = 0; d < 10; ++d) {
-            const QString number = "Number" + QString::number(d);
-            QTest::addRow("keypad %d", d) << kp(d) << number;
-            QTest::addRow("keypad %d, Num Lock off", d) << kpOff(d) << number;
-            QTest::addRow("main-row %d", d) << Press{Qt::Key_0 + d, none, QString::number(d)} << "";
+            const QString digit = QString::number(d);
+            QTest::addRow("keypad %d", d) << kp(d) << digit;
+            QTest::addRow("keypad %d, Num Lock off", d) << kpOff(d) << digit;
+            QTest::addRow("main-row %d", d) << Press{Qt::Key_0 + d, none, digit} << "";
         }
-        QTest::newRow("keypad decimal") << kpPoint << "Decmal";
-        QTest::newRow("keypad decimal, comma layout") << kpComma << "Decmal";
-        QTest::newRow("keypad decimal, Num Lock off") << kpPointOff << "Decmal";
-        QTest::newRow("keypad *") << kpTimes << "Operator2";
-        QTest::newRow("keypad /") << kpDivide << "Operator0";
-        QTest::newRow("keypad +") << kpPlus << "Operator1";
-        QTest::newRow("keypad -") << kpMinus << "Operator3";
-        QTest::newRow("Delete") << del << "Cancel";
-        QTest::newRow("Shift+Delete") << Press{Qt::Key_Delete, shift, {}} << "Cancel";
+        QTest::newRow("keypad decimal") << kpPoint << ".";
+        QTest::newRow("keypad decimal, comma layout") << kpComma << ".";
+        QTest::newRow("keypad decimal, Num Lock off") << kpPointOff << ".";
+        QTest::newRow("keypad *") << kpTimes << "X";
+        QTest::newRow("keypad /") << kpDivide << "/";
+        QTest::newRow("keypad +") << kpPlus << "+";
+        QTest::newRow("keypad -") << kpMinus << "-";
+        QTest::newRow("Delete") << del << "C";
+        QTest::newRow("Shift+Delete") << Press{Qt::Key_Delete, shift, {}} << "C";
         for (const auto& l : letters) {
-            QTest::addRow("%c", l.latin) << latin(l.latin) << l.control;
-            QTest::addRow("Shift+%c", l.latin) << shifted(l.latin) << l.control;
-            QTest::addRow("Caps Lock %c", l.latin) << capsLocked(l.latin) << l.control;
-            QTest::addRow("Russian %c", l.latin) << russian(l.russian) << l.control;
+            QTest::addRow("%c", l.latin) << latin(l.latin) << l.token;
+            QTest::addRow("Shift+%c", l.latin) << shifted(l.latin) << l.token;
+            QTest::addRow("Caps Lock %c", l.latin) << capsLocked(l.latin) << l.token;
+            QTest::addRow("Russian %c", l.latin) << russian(l.russian) << l.token;
         }
         QTest::newRow("main-row *") << Press{Qt::Key_Asterisk, shift, "*"} << "";
         QTest::newRow("main-row -") << Press{Qt::Key_Minus, none, "-"} << "";
@@ -175,15 +151,15 @@ private slots:
     // wherever it was before.
     void eachKey() {
         QFETCH(Press, press);
-        QFETCH(QString, control);
+        QFETCH(QString, pressed);
 
         // A number on the readout, so that D computes instead of warning.
-        window->button(Key::Digit2)->click();
+        key("2")->click();
         clicked.clear();
-        window->button(Key::Range)->setFocus();
+        key("K")->setFocus();
         send(press);
-        QCOMPARE(clicked, control.isEmpty() ? QStringList{} : QStringList{control});
-        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+        QCOMPARE(clicked, pressed.isEmpty() ? QStringList{} : QStringList{pressed});
+        QCOMPARE(windowFocus(), QStringLiteral("="));
     }
 
     void sequences_data() {
@@ -221,7 +197,7 @@ private slots:
         if (separator != '.') open(separator);
         sendAll(presses);
         QCOMPARE(this->readout(), readout);
-        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+        QCOMPARE(windowFocus(), QStringLiteral("="));
     }
 
     void boxFromTheKeyboard_data() {
@@ -232,10 +208,10 @@ private slots:
 
         const QString byZero = QString::fromUtf8("На ноль не делится");
         const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
-        QTest::newRow("7 / 0 Enter") << Presses{kp(7), kpDivide, kp(0), kpEnter} << byZero << "Operator4" << "7.";
-        QTest::newRow("7 / 0 +") << Presses{kp(7), kpDivide, kp(0), kpPlus} << byZero << "Operator1" << "7.";
-        QTest::newRow("D at 0") << Presses{latin('D')} << badArgument << "Decibel" << "0.";
-        QTest::newRow("Russian D at 0") << Presses{russian(u'В')} << badArgument << "Decibel" << "0.";
+        QTest::newRow("7 / 0 Enter") << Presses{kp(7), kpDivide, kp(0), kpEnter} << byZero << "=" << "7.";
+        QTest::newRow("7 / 0 +") << Presses{kp(7), kpDivide, kp(0), kpPlus} << byZero << "+" << "7.";
+        QTest::newRow("D at 0") << Presses{latin('D')} << badArgument << "dB" << "0.";
+        QTest::newRow("Russian D at 0") << Presses{russian(u'В')} << badArgument << "dB" << "0.";
     }
 
     // The box comes up inside the key press that causes it, with the pressed
@@ -247,16 +223,16 @@ private slots:
         QFETCH(QString, readoutAfter);
 
         sendAll(presses.first(presses.size() - 1));
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(boxes->take().isEmpty());
         send(presses.last());
-        QCOMPARE(boxes.size(), 1);
-        const SeenBox box = boxes.takeFirst();
-        QCOMPARE(box.title, QString::fromUtf8("Ошибка"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.focusBehind, focusBehind);
+        const auto seen = boxes->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QString::fromUtf8("Ошибка"));
+        QCOMPARE(seen[0].text, text);
+        QCOMPARE(this->focusBehind, QStringList{focusBehind});
         // The offscreen platform does not give the window back its activation
         // when the box goes; the focus it will give is the one that counts here.
-        QCOMPARE(focusName(), QStringLiteral("Operator4"));
+        QCOMPARE(windowFocus(), QStringLiteral("="));
         QCOMPARE(readout(), readoutAfter);
     }
 };

@@ -16,7 +16,7 @@ QString u8s(const char* s) { return QString::fromUtf8(s); }
 class PanelTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-    QString note(const char* key) { return control<QPushButton>(key)->toolTip(); }
+    QString note(const char* token) { return key(token)->toolTip(); }
 
 private slots:
     void init() {
@@ -29,46 +29,46 @@ private slots:
     // Tooltip and description agree and follow every press and range switch.
     void quantity_keys_tell_their_stored_values() {
         QCOMPARE(note("Lx"), u8s("Индуктивность L: не задано\nвычисляется из F и C, Z и F или Z и C"));
-        clickAll({"Number1", "Number0", "Number0", "Number0", "Lx", "Number1", "Number0", "Number0", "Cx", "Fx"});
-        QCOMPARE(control<QLabel>("Readout")->text(), u8s("0,503"));
+        clickScript("1 0 0 0 Lx 1 0 0 Cx Fx");
+        QCOMPARE(readout(), u8s("0,503"));
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1000 мкГ\n")));
         QVERIFY(note("Cx").startsWith(u8s("Ёмкость C: 100 пФ\n")));
         // Seven digits where the readout shows three.
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5034346 МГц\n")));
         QVERIFY(note("Rx").startsWith(u8s("Сопротивление R: не задано\n")));
 
-        click("K");
+        clickScript("K");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1 мГ\n")));
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,4346 кГц\n")));
-        for (const char* key : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
-            QCOMPARE(control(key)->accessibleDescription(), note(key));
+        for (const char* k : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
+            QCOMPARE(key(k)->accessibleDescription(), note(k));
 
-        click("Cancel");
+        clickScript("C");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: не задано\n")));
     }
 
     void readout_tells_the_pending_operation() {
-        auto* readout = control<QLabel>("Readout");
+        auto* readout = window->readoutLabel();
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
         QVERIFY(readout->toolTip().isEmpty());
-        clickAll({"Number1", "Number2", "Operator1"});
+        clickScript("1 2 +");
         QVERIFY(readout->toolTip().endsWith(u8s(": 12 +")));
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, ожидает: 12 +"));
-        clickAll({"Number3", "Operator4"});
+        clickScript("3 =");
         QVERIFY(readout->toolTip().isEmpty());
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
     }
 
     // Reading what the calculator holds is no press.
     void reading_the_texts_changes_nothing() {
-        clickAll({"Number5", "Lx", "Number2", "Operator2"});
-        const CalculatorState before = window->calculator().state();
-        for (const char* key : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"}) {
-            (void)note(key);
-            (void)control(key)->accessibleDescription();
+        clickScript("5 Lx 2 X");
+        const CalculatorState before = state();
+        for (const char* k : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"}) {
+            (void)note(k);
+            (void)key(k)->accessibleDescription();
         }
-        (void)control("Readout")->toolTip();
-        const CalculatorState& after = window->calculator().state();
+        (void)window->readoutLabel()->toolTip();
+        const CalculatorState& after = state();
         QCOMPARE(after.OperandCount, before.OperandCount);
         QCOMPARE(after.Inductance, before.Inductance);
         QVERIFY(after.LastOperation == before.LastOperation);
@@ -78,42 +78,42 @@ private slots:
     // A click presses the key and leaves the focus where the keyboard put it,
     // so Enter after mouse entry gives the result.
     void enter_after_mouse_clicks_presses_equals() {
-        QCOMPARE(focused(), QStringLiteral("Operator4"));
-        clickAll({"Number2", "Operator1", "Number3"});
-        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        QCOMPARE(focusedKey(), QStringLiteral("="));
+        clickScript("2 + 3");
+        QCOMPARE(focusedKey(), QStringLiteral("="));
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
-        click("K");
-        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        QCOMPARE(readout(), QStringLiteral("5"));
+        clickScript("K");
+        QCOMPARE(focusedKey(), QStringLiteral("="));
 
         // Tab still moves the focus, and Enter presses the key it reached.
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(focused(), QStringLiteral("Number0"));
+        QCOMPARE(focusedKey(), QStringLiteral("0"));
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0,"));
+        QCOMPARE(readout(), QStringLiteral("0,"));
     }
 
     // Keys outside the key table go on to "=", which the key preview has
     // given the focus: Space on a key reached by Tab presses "=", and the
     // range box is switched by the mouse alone.
     void space_goes_to_equals() {
-        clickAll({"Number2", "Operator1", "Number3"});
+        clickScript("2 + 3");
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab);
-        QCOMPARE(focused(), QStringLiteral("K"));
+        QCOMPARE(focusedKey(), QStringLiteral("K"));
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
-        QVERIFY(!control<QPushButton>("K")->isChecked());
-        QCOMPARE(focused(), QStringLiteral("Operator4"));
+        QCOMPARE(readout(), QStringLiteral("5"));
+        QVERIFY(!key("K")->isChecked());
+        QCOMPARE(focusedKey(), QStringLiteral("="));
     }
 
     // The box about a lone "-" opens below the top row, where the "-" is.
     void warning_box_leaves_the_readout_in_sight() {
-        clickAll({"Number5", "Operator1", "Operator3", "Lx"});
+        clickScript("5 + - Lx");
         const auto seen = boxes->take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].text, u8s("Неверное число"));
         QVERIFY(seen[0].modal);
-        auto* readout = control<QLabel>("Readout");
+        auto* readout = window->readoutLabel();
         QCOMPARE(readout->text(), QStringLiteral("-"));
         const QRect readoutOnScreen(readout->mapToGlobal(QPoint(0, 0)), readout->size());
         QVERIFY2(seen[0].frame.top() > readoutOnScreen.bottom(), "the box covers the readout");
@@ -126,9 +126,9 @@ private slots:
 
     // Checked, the range box is drawn unlike any unchecked button.
     void checked_range_box_shows_plainly() {
-        auto* k = control<QPushButton>("K");
+        auto* k = key("K");
         const QImage up = k->grab().toImage();
-        click("K");
+        clickScript("K");
         QVERIFY(k->isChecked());
         const QImage down = k->grab().toImage();
         // Its middle, away from the caption, changes from the style's light

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "box_watcher.h"
+#include "key_script.h"
 #include "ui/calculator_window.h"
 
 // The window a test drives and the little it takes to drive it. A plain base
@@ -15,6 +21,10 @@
 // test's own init() and cleanup() call showWindow() and closeWindow(), and
 // each test says there how long it waits for the window and which separator
 // it wants.
+//
+// Keys are named as in a key script ("7", ".", "+", "X", "CE", "dB", "Lx",
+// "K"), so that a test reads like the keys a user presses; the names the
+// window gives its controls are the window's business.
 class WindowFixture {
 protected:
     // What a test waits for once the window is shown: drawn on the screen, or
@@ -27,37 +37,89 @@ protected:
     // From here on every message box is closed and kept for the test to take.
     void watchBoxes() { boxes = std::make_unique<BoxWatcher>(); }
 
-    // A new window with the given separator, shown; false if it was not
-    // exposed (or active) in time.
-    [[nodiscard]] bool showWindow(char separator, Shown until) {
-        window = std::make_unique<CalculatorWindow>(separator);
-        window->show();
-        return until == Shown::Active ? QTest::qWaitForWindowActive(window.get())
-                                      : QTest::qWaitForWindowExposed(window.get());
-    }
-
-    // Closes the window and stops watching; returns the boxes that came up
-    // and no test took, each one warned about.
-    QList<BoxWatcher::Seen> closeWindow() {
+    // Stops watching; returns the boxes that came up and no test took, each
+    // one warned about.
+    QList<BoxWatcher::Seen> stopWatchingBoxes() {
         const auto left = boxes ? boxes->take() : QList<BoxWatcher::Seen>{};
-        window.reset();
         boxes.reset();
         for (const auto& box : left) qWarning("unexpected box: %s", qPrintable(box.text));
         return left;
     }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) {
-        auto* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+    // A new window with the given separator, shown; false if it was not
+    // exposed (or active) in time. The wait is long for a busy machine: a
+    // window that comes up ends it at once.
+    [[nodiscard]] bool showWindow(char separator, Shown until, int timeoutMs = 20000) {
+        window = std::make_unique<CalculatorWindow>(separator);
+        window->show();
+        if (until == Shown::Exposed) return QTest::qWaitForWindowExposed(window.get(), timeoutMs);
+        // A window manager focuses a new window by itself, but may be slow
+        // to; asking for the focus as well costs nothing.
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get(), timeoutMs);
     }
-    QString focused() const {
-        QWidget* f = QApplication::focusWidget();
-        return f ? f->objectName() : QStringLiteral("<none>");
+
+    // Closes the window and stops watching; returns the boxes left over.
+    QList<BoxWatcher::Seen> closeWindow() {
+        const auto left = stopWatchingBoxes();
+        window.reset();
+        return left;
     }
-    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void clickAll(const QStringList& names) {
-        for (const auto& n : names) click(n);
+
+    QPushButton* key(Key k) const { return window->button(k); }
+    // The button of a key script token.
+    QPushButton* key(std::string_view token) const {
+        const auto k = keyOfToken(token);
+        if (!k) qFatal("no key %.*s", int(token.size()), token.data());
+        return key(*k);
     }
+    QPushButton* key(const char* token) const { return key(std::string_view(token)); }
+    QPushButton* key(const QString& token) const { return key(std::string_view(token.toStdString())); }
+
+    QString readout() const { return window->readoutLabel()->text(); }
+
+    static QString tokenOf(Key k) {
+        const std::string_view t = specOf(k).token;
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    }
+    // The token of the key whose button this is, "<none>" for no widget and
+    // the object name of anything else.
+    QString tokenOf(const QWidget* w) const {
+        if (!w) return QStringLiteral("<none>");
+        for (const KeySpec& spec : KeyTable)
+            if (w == key(spec.key)) return tokenOf(spec.key);
+        return w->objectName();
+    }
+    QString focusedKey() const { return tokenOf(QApplication::focusWidget()); }
+
+    // Presses the keys of a script ("12.5 + 3 =") with `press`, one call
+    // each; after each token `afterToken` gets its index. Stops at the first
+    // failure a press or a token's check reports.
+    void pressScript(const QString& script, const std::function<void(Key)>& press,
+                     const std::function<void(int)>& afterToken = {}) {
+        const auto tokens = keyScript(script.toStdString());
+        for (int i = 0; i < int(tokens.size()) && !QTest::currentTestFailed(); ++i) {
+            for (Key k : tokens[i])
+                if (!QTest::currentTestFailed()) press(k);
+            if (afterToken && !QTest::currentTestFailed()) afterToken(i);
+        }
+    }
+
+    // Clicks the keys of a script with the mouse, one click each, as a user
+    // does.
+    void clickScript(const QString& script, const std::function<void(int)>& afterToken = {}) {
+        pressScript(script, [this](Key k) { QTest::mouseClick(key(k), Qt::LeftButton); }, afterToken);
+    }
+
+    // Clicks a script as clickScript() does; the readout after each token.
+    QStringList readoutsAfter(const QString& script) {
+        QStringList after;
+        clickScript(script, [&](int) { after << readout(); });
+        return after;
+    }
+
+    // A state reached without the presses that lead there, as an engine
+    // test sets it on its Rig; the next press starts from it and draws it.
+    CalculatorState& state() { return window->calculator().state(); }
+    void setReadout(std::string text) { window->calculator().panel().readout = std::move(text); }
 };

@@ -22,7 +22,7 @@ const QString ComicNeue = QStringLiteral("Comic Neue");
 const QString SystemFace = QStringLiteral("<system>");
 
 struct QuantityCaptions {
-    const char* name;
+    const char* token;
     const char* unchecked;
     const char* checked;
 };
@@ -78,58 +78,60 @@ private slots:
         QVERIFY(colours.size() >= 4);  // body, outline, display, keys
     }
 
+    // Each key's caption, place and font, and the readout's.
     void controls_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("token");  // the readout's is empty
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
 
-        auto row = [](const char* name, const char* caption, QRect place, const QString& family, int px,
-                      bool bold) { QTest::newRow(name) << name << u8s(caption) << place << family << px << bold; };
-        row("Readout", "0.", {8, 8, 200, 25}, Liberation, 13, false);
+        auto row = [](const char* token, const char* caption, QRect place, const QString& family, int px,
+                      bool bold) {
+            QTest::newRow(*token ? token : "readout") << token << u8s(caption) << place << family << px << bold;
+        };
+        row("", "0.", {8, 8, 200, 25}, Liberation, 13, false);
         row("K", "Диапазон", {224, 8, 105, 25}, Liberation, 11, false);
-        row("Number7", "7", {8, 40, 32, 32}, Liberation, 11, false);
-        row("Number8", "8", {48, 40, 32, 32}, Liberation, 11, false);
-        row("Number9", "9", {88, 40, 32, 32}, Liberation, 11, false);
-        row("Cancel", "C", {136, 40, 32, 32}, Liberation, 11, false);
-        row("CancelEntry", "CE", {176, 40, 32, 32}, Liberation, 11, false);
+        row("7", "7", {8, 40, 32, 32}, Liberation, 11, false);
+        row("8", "8", {48, 40, 32, 32}, Liberation, 11, false);
+        row("9", "9", {88, 40, 32, 32}, Liberation, 11, false);
+        row("C", "C", {136, 40, 32, 32}, Liberation, 11, false);
+        row("CE", "CE", {176, 40, 32, 32}, Liberation, 11, false);
         row("Zx", "Z (Ом)", {224, 40, 49, 33}, Liberation, 11, false);
         row("Rx", "R (Ом)", {280, 40, 49, 33}, Liberation, 11, false);
-        row("Number4", "4", {8, 80, 32, 32}, Liberation, 11, false);
-        row("Number5", "5", {48, 80, 32, 32}, Liberation, 11, false);
-        row("Number6", "6", {88, 80, 32, 32}, Liberation, 11, false);
-        row("Operator1", "+", {136, 80, 32, 32}, Liberation, 13, false);
-        row("Operator3", "-", {176, 80, 32, 32}, SystemFace, 13, true);
+        row("4", "4", {8, 80, 32, 32}, Liberation, 11, false);
+        row("5", "5", {48, 80, 32, 32}, Liberation, 11, false);
+        row("6", "6", {88, 80, 32, 32}, Liberation, 11, false);
+        row("+", "+", {136, 80, 32, 32}, Liberation, 13, false);
+        row("-", "-", {176, 80, 32, 32}, SystemFace, 13, true);
         row("Lx", "L (мкГ)", {224, 80, 49, 33}, Liberation, 11, false);
         row("Ux", "U (В)", {280, 80, 49, 33}, Liberation, 11, false);
-        row("Number1", "1", {8, 120, 32, 32}, Liberation, 11, false);
-        row("Number2", "2", {48, 120, 32, 32}, Liberation, 11, false);
-        row("Number3", "3", {88, 120, 32, 32}, Liberation, 11, false);
-        row("Operator2", "X", {136, 120, 32, 32}, ComicNeue, 11, false);
-        row("Operator0", "/", {176, 120, 32, 32}, ComicNeue, 11, false);
+        row("1", "1", {8, 120, 32, 32}, Liberation, 11, false);
+        row("2", "2", {48, 120, 32, 32}, Liberation, 11, false);
+        row("3", "3", {88, 120, 32, 32}, Liberation, 11, false);
+        row("X", "X", {136, 120, 32, 32}, ComicNeue, 11, false);
+        row("/", "/", {176, 120, 32, 32}, ComicNeue, 11, false);
         row("Cx", "C (пФ)", {224, 120, 49, 33}, Liberation, 11, false);
         row("Ix", "I (А)", {280, 120, 49, 33}, Liberation, 11, false);
-        row("Number0", "0", {8, 160, 72, 32}, Liberation, 11, false);
-        row("Decmal", ".", {88, 160, 32, 32}, Liberation, 11, true);
-        row("Operator4", "=", {136, 160, 32, 32}, Liberation, 13, true);
-        row("Decibel", "dB", {176, 160, 32, 32}, Liberation, 11, false);
+        row("0", "0", {8, 160, 72, 32}, Liberation, 11, false);
+        row(".", ".", {88, 160, 32, 32}, Liberation, 11, true);
+        row("=", "=", {136, 160, 32, 32}, Liberation, 13, true);
+        row("dB", "dB", {176, 160, 32, 32}, Liberation, 11, false);
         row("Fx", "F (МГц)", {224, 160, 49, 33}, Liberation, 11, false);
         row("Px", "P (Вт)", {280, 160, 49, 33}, Liberation, 11, false);
     }
 
     void controls() {
-        QFETCH(QString, name);
+        QFETCH(QString, token);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
 
-        QWidget* w = control(name);
-        const QString text = name == "Readout" ? qobject_cast<QLabel*>(w)->text()
-                                               : qobject_cast<QPushButton*>(w)->text();
+        QWidget* w = token.isEmpty() ? static_cast<QWidget*>(window->readoutLabel()) : key(token);
+        const QString text = token.isEmpty() ? readout() : key(token)->text();
         QCOMPARE(text, caption);
         QCOMPARE(w->geometry(), place);
         // The family actually used, not just the one asked for: a missing
@@ -142,49 +144,56 @@ private slots:
         QVERIFY(!w->font().underline());
     }
 
+    // The object names are the key table's: the one place where a key's
+    // control is named.
+    void controls_are_named_as_the_key_table_says() {
+        for (const KeySpec& spec : KeyTable) {
+            const QString name = QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size()));
+            QCOMPARE(key(spec.key)->objectName(), name);
+            QCOMPARE(window->findChildren<QPushButton*>(name), QList<QPushButton*>{key(spec.key)});
+        }
+        QCOMPARE(window->readoutLabel()->objectName(), QStringLiteral("Readout"));
+    }
+
     void start_state() {
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
-        QCOMPARE(focused(), QStringLiteral("Operator4"));
-        QVERIFY(control<QPushButton>("Operator4")->isDefault());
-        auto* k = control<QPushButton>("K");
+        QCOMPARE(readout(), QStringLiteral("0."));
+        QCOMPARE(focusedKey(), QStringLiteral("="));
+        QVERIFY(key("=")->isDefault());
+        auto* k = key("K");
         QVERIFY(k->isCheckable());
         QVERIFY(!k->isChecked());
-        QCOMPARE(window->calculator().state().RangeFactor, 1);
+        QCOMPARE(state().RangeFactor, 1);
     }
 
     void tab_order() {
-        const QStringList order = {"Operator4", "Number0",   "Number1",     "Number2",   "Number3",   "Number4",
-                                   "Number5",   "Number6",   "Number7",     "Number8",   "Number9",   "Cancel",
-                                   "CancelEntry", "Operator1", "Operator3", "Operator2", "Operator0", "Decibel",
-                                   "Decmal",    "Lx",        "Cx",          "Fx",        "Zx",        "Rx",
-                                   "Ux",        "Ix",        "Px",          "K",         "Operator4"};
-        QStringList walked = {focused()};
+        const QStringList order =
+            QStringLiteral("= 0 1 2 3 4 5 6 7 8 9 C CE + - X / dB . Lx Cx Fx Zx Rx Ux Ix Px K =").split(' ');
+        QStringList walked = {focusedKey()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-            walked << focused();
+            walked << focusedKey();
         }
         QCOMPARE(walked, order);
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), QStringLiteral("K"));
+        QCOMPARE(focusedKey(), QStringLiteral("K"));
     }
 
     void enter_and_escape_data() {
         QTest::addColumn<QString>("focusOn");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keyCode");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("pressed");
 
-        QTest::newRow("Return at start presses =") << "Operator4" << int(Qt::Key_Return) << 0 << "Operator4";
-        QTest::newRow("Return on a digit") << "Number7" << int(Qt::Key_Return) << 0 << "Number7";
-        QTest::newRow("keypad Enter on a digit")
-            << "Number7" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Number7";
+        QTest::newRow("Return at start presses =") << "=" << int(Qt::Key_Return) << 0 << "=";
+        QTest::newRow("Return on a digit") << "7" << int(Qt::Key_Return) << 0 << "7";
+        QTest::newRow("keypad Enter on a digit") << "7" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "7";
         QTest::newRow("Return on a quantity key") << "Lx" << int(Qt::Key_Return) << 0 << "Lx";
-        QTest::newRow("Return on the range box presses =") << "K" << int(Qt::Key_Return) << 0 << "Operator4";
+        QTest::newRow("Return on the range box presses =") << "K" << int(Qt::Key_Return) << 0 << "=";
         QTest::newRow("keypad Enter on the range box presses =")
-            << "K" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Operator4";
-        QTest::newRow("Escape on =") << "Operator4" << int(Qt::Key_Escape) << 0 << "CancelEntry";
-        QTest::newRow("Escape on a digit") << "Number7" << int(Qt::Key_Escape) << 0 << "CancelEntry";
-        QTest::newRow("Escape on the range box") << "K" << int(Qt::Key_Escape) << 0 << "CancelEntry";
+            << "K" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "=";
+        QTest::newRow("Escape on =") << "=" << int(Qt::Key_Escape) << 0 << "CE";
+        QTest::newRow("Escape on a digit") << "7" << int(Qt::Key_Escape) << 0 << "CE";
+        QTest::newRow("Escape on the range box") << "K" << int(Qt::Key_Escape) << 0 << "CE";
     }
 
     // Enter presses the focused button (the default one on the range box),
@@ -192,109 +201,108 @@ private slots:
     // button is pressed.
     void enter_and_escape() {
         QFETCH(QString, focusOn);
-        QFETCH(int, key);
+        QFETCH(int, keyCode);
         QFETCH(int, modifiers);
         QFETCH(QString, pressed);
 
         QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
-        for (auto* b : window->findChildren<QPushButton*>())
-            spies.push_back({b->objectName(), std::make_shared<QSignalSpy>(b, &QPushButton::clicked)});
-        control(focusOn)->setFocus();
-        QCOMPARE(focused(), focusOn);
+        for (const KeySpec& spec : KeyTable)
+            spies.push_back({tokenOf(spec.key), std::make_shared<QSignalSpy>(key(spec.key), &QPushButton::clicked)});
+        key(focusOn)->setFocus();
+        QCOMPARE(focusedKey(), focusOn);
 
-        QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(window->windowHandle(), Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
 
         QStringList clicked;
         for (const auto& [name, spy] : spies)
             for (int i = 0; i < spy->count(); ++i) clicked << name;
         QCOMPARE(clicked, QStringList{pressed});
-        QCOMPARE(focused(), focusOn);
-        QVERIFY(!control<QPushButton>("K")->isChecked());
+        QCOMPARE(focusedKey(), focusOn);
+        QVERIFY(!key("K")->isChecked());
     }
 
     void escape_clears_the_entry_and_keeps_the_focus() {
-        clickAll({"Number1", "Number2"});
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("12."));
-        control("Rx")->setFocus();
+        clickScript("1 2");
+        QCOMPARE(readout(), QStringLiteral("12."));
+        key("Rx")->setFocus();
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
-        QCOMPARE(focused(), QStringLiteral("Rx"));
+        QCOMPARE(readout(), QStringLiteral("0."));
+        QCOMPARE(focusedKey(), QStringLiteral("Rx"));
     }
 
     void keys_outside_the_table_data() {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("keyCode");
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("focusAfter");
 
         // The key goes on to "=", which has the focus by then, and acts on it
         // as on any focused button: Space presses it, an arrow moves the focus
         // on from there (from "7" it would have gone to "6").
-        QTest::newRow("Space") << int(Qt::Key_Space) << "Operator4" << "Operator4";
-        QTest::newRow("letter A") << int(Qt::Key_A) << "" << "Operator4";
-        QTest::newRow("main-row 7") << int(Qt::Key_7) << "" << "Operator4";
+        QTest::newRow("Space") << int(Qt::Key_Space) << "=" << "=";
+        QTest::newRow("letter A") << int(Qt::Key_A) << "" << "=";
+        QTest::newRow("main-row 7") << int(Qt::Key_7) << "" << "=";
         QTest::newRow("arrow left") << int(Qt::Key_Left) << "" << "K";
     }
 
     // Any key that the key preview sees moves the focus to "=", also one that
     // presses nothing, and then reaches "=" itself.
     void keys_outside_the_table() {
-        QFETCH(int, key);
+        QFETCH(int, keyCode);
         QFETCH(QString, pressed);
         QFETCH(QString, focusAfter);
 
-        auto* seven = control<QPushButton>("Number7");
-        auto* equals = control<QPushButton>("Operator4");
+        auto* seven = key("7");
+        auto* equals = key("=");
         QSignalSpy sevenSpy(seven, &QPushButton::clicked);
         QSignalSpy equalsSpy(equals, &QPushButton::clicked);
         seven->setFocus();
 
         // Press and release, as a keyboard sends them: a button acts on the release.
-        QTest::keyPress(window->windowHandle(), Qt::Key(key));
-        QCOMPARE(focused(), focusAfter);
-        QTest::keyRelease(window->windowHandle(), Qt::Key(key));
+        QTest::keyPress(window->windowHandle(), Qt::Key(keyCode));
+        QCOMPARE(focusedKey(), focusAfter);
+        QTest::keyRelease(window->windowHandle(), Qt::Key(keyCode));
 
         QCOMPARE(sevenSpy.count(), 0);
-        QCOMPARE(equalsSpy.count(), pressed == "Operator4" ? 1 : 0);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("0."));
+        QCOMPARE(equalsSpy.count(), pressed == "=" ? 1 : 0);
+        QCOMPARE(readout(), QStringLiteral("0."));
     }
 
     void range_box_switches_the_captions_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("unchecked");
         QTest::addColumn<QString>("checked");
-        for (const auto& q : quantityCaptions) QTest::newRow(q.name) << q.name << u8s(q.unchecked) << u8s(q.checked);
+        for (const auto& q : quantityCaptions) QTest::newRow(q.token) << q.token << u8s(q.unchecked) << u8s(q.checked);
     }
 
     void range_box_switches_the_captions() {
-        QFETCH(QString, name);
+        QFETCH(QString, token);
         QFETCH(QString, unchecked);
         QFETCH(QString, checked);
-        auto* k = control<QPushButton>("K");
-        auto* key = control<QPushButton>(name);
-        QCOMPARE(key->text(), unchecked);
+        auto* k = key("K");
+        auto* quantity = key(token);
+        QCOMPARE(quantity->text(), unchecked);
 
-        click("K");
+        clickScript("K");
         QVERIFY(k->isChecked());
-        QCOMPARE(key->text(), checked);
-        QCOMPARE(window->calculator().state().RangeFactor, 1000);
+        QCOMPARE(quantity->text(), checked);
+        QCOMPARE(state().RangeFactor, 1000);
 
-        click("K");
+        clickScript("K");
         QVERIFY(!k->isChecked());
-        QCOMPARE(key->text(), unchecked);
-        QCOMPARE(window->calculator().state().RangeFactor, 1);
+        QCOMPARE(quantity->text(), unchecked);
+        QCOMPARE(state().RangeFactor, 1);
     }
 
     void range_box_leaves_the_readout_and_a_pending_sum() {
-        clickAll({"Number2", "Operator1", "Number3"});
-        click("K");
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("3."));
-        click("Operator4");
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("5"));
-        QVERIFY(control<QPushButton>("K")->isChecked());
+        clickScript("2 + 3 K");
+        QCOMPARE(readout(), QStringLiteral("3."));
+        clickScript("=");
+        QCOMPARE(readout(), QStringLiteral("5"));
+        QVERIFY(key("K")->isChecked());
     }
 
     void readout_look() {
-        auto* readout = control<QLabel>("Readout");
+        QLabel* readout = window->readoutLabel();
         QVERIFY(readout->alignment() & Qt::AlignRight);
         QCOMPARE(readout->frameShape(), QFrame::Panel);
         QCOMPARE(readout->frameShadow(), QFrame::Sunken);
@@ -307,9 +315,9 @@ private slots:
         QVERIFY(readout->accessibleName().isEmpty());
         QVERIFY(!readout->accessibleDescription().isEmpty());
 
-        control("Number5")->setFocus();
+        key("5")->setFocus();
         QTest::mouseClick(readout, Qt::LeftButton);
-        QCOMPARE(focused(), QStringLiteral("Number5"));
+        QCOMPARE(focusedKey(), QStringLiteral("5"));
     }
 
     void every_key_has_its_own_accessible_name() {
@@ -345,7 +353,7 @@ private slots:
     }
 
     void division_by_zero_warns_through_the_window() {
-        clickAll({"Number7", "Operator0", "Number0", "Operator4"});
+        clickScript("7 / 0 =");
         const auto seen = boxes->take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, u8s("Ошибка"));
@@ -353,26 +361,26 @@ private slots:
         QCOMPARE(seen[0].icon, QMessageBox::Warning);
         QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(seen[0].modal);
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("7."));
+        QCOMPARE(readout(), QStringLiteral("7."));
         // The window goes on working after the box.
-        clickAll({"Cancel", "Number4", "Operator2", "Number2", "Operator4"});
-        QCOMPARE(control<QLabel>("Readout")->text(), QStringLiteral("8"));
+        clickScript("C 4 X 2 =");
+        QCOMPARE(readout(), QStringLiteral("8"));
     }
 
     void comma_separator_data() {
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
-        QTest::newRow("reset") << QStringList{} << "0,";
-        QTest::newRow("typed") << QStringList{"Number1", "Number2", "Decmal", "Number5"} << "12,5";
-        QTest::newRow("result") << QStringList{"Number1", "Operator0", "Number8", "Operator4"} << "0,125";
+        QTest::newRow("reset") << "" << "0,";
+        QTest::newRow("typed") << "1 2 . 5" << "12,5";
+        QTest::newRow("result") << "1 / 8 =" << "0,125";
     }
 
     void comma_separator() {
-        QFETCH(QStringList, keys);
+        QFETCH(QString, keys);
         QFETCH(QString, readout);
         QVERIFY(showWindow(',', Shown::Exposed));
-        clickAll(keys);
-        QCOMPARE(control<QLabel>("Readout")->text(), readout);
+        clickScript(keys);
+        QCOMPARE(this->readout(), readout);
     }
 
     void decimal_separator_data() {
