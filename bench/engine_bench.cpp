@@ -31,7 +31,8 @@ const char* const MixedScript =
 
 std::vector<Key> flatten(const std::string& script) {
     std::vector<Key> keys;
-    for (const auto& token : keyScript(script)) keys.insert(keys.end(), token.begin(), token.end());
+    for (const auto& token : keyScript(script))
+        keys.insert(keys.end(), token.begin(), token.end());
     return keys;
 }
 
@@ -39,7 +40,8 @@ void Mixed(benchmark::State& state) {
     const std::vector<Key> keys = flatten(MixedScript);
     Rig rig;
     for (auto _ : state) {
-        for (Key k : keys) rig.press(k);
+        for (Key k : keys)
+            rig.press(k);
         benchmark::DoNotOptimize(rig.readout());
     }
     // A pass that warns or does not end on the cleared readout took another
@@ -61,8 +63,10 @@ int main(int argc, char** argv) {
     bool smoke = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0) smoke = true;
-        else args.push_back(argv[i]);
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            smoke = true;
+        else
+            args.push_back(argv[i]);
     }
     int count = static_cast<int>(args.size());
 

@@ -29,8 +29,8 @@
 #include "ui/control_table.h"
 
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -230,8 +230,9 @@ public:
             }
             return false;
         });
-        if (!window_) throw Failure(path + ": no window of " + std::to_string(client.width) + "x" +
-                                    std::to_string(client.height) + " appeared within 20 s");
+        if (!window_)
+            throw Failure(path + ": no window of " + std::to_string(client.width) + "x" +
+                          std::to_string(client.height) + " appeared within 20 s");
         if (!framed) throw Failure(path + ": the window drew nothing within 20 s");
         // The frame's MapNotify is always seen, on the root; the client's only
         // if our selection on it came first, and the manager maps the client
@@ -275,7 +276,8 @@ std::vector<KeySym> pressSequence(int count) {
     std::vector<KeySym> keys;
     int digit = 0;
     while (int(keys.size()) < count) {
-        for (int i = 0; i < 2 && int(keys.size()) < count; ++i) keys.push_back(XK_KP_1 + (digit++ % 9));
+        for (int i = 0; i < 2 && int(keys.size()) < count; ++i)
+            keys.push_back(XK_KP_1 + (digit++ % 9));
         if (int(keys.size()) < count) keys.push_back(XK_Delete);
     }
     return keys;
@@ -329,8 +331,8 @@ KeyFigures keyToRepaint(Server& server, const std::string& program, int presses)
         figures.ms.push_back(ms);
         // Whatever else the press repaints (the focus moving back to "=")
         // ends before the next press starts.
-        while (server.pump(Clock::now() + 15ms, [&](const XEvent& e, Clock::time_point) { return server.isDamage(e); })) {
-        }
+        while (
+            server.pump(Clock::now() + 15ms, [&](const XEvent& e, Clock::time_point) { return server.isDamage(e); })) {}
     }
     if (!started.running()) throw Failure("the program ended during the key presses");
     return figures;
@@ -454,9 +456,10 @@ int main(int argc, char** argv) {
         const double privateExtra = median(program.priv) - median(baseline.priv);
         const double keyMedian = median(keys.ms), keyP99 = quantile(keys.ms, 0.99);
 
-        std::printf("Start-up: medians (quartiles) of %d interleaved starts of each, measured from outside\n"
-                    "through the X server, times from exec\n\n",
-                    o.runs);
+        std::printf(
+            "Start-up: medians (quartiles) of %d interleaved starts of each, measured from outside\n"
+            "through the X server, times from exec\n\n",
+            o.runs);
         std::printf("  %-28s %-24s %-24s %s\n", "", "bare Qt window", "vychislitel", "program/bare");
         row("window created, ms", baseline.created, program.created, 1, false);
         row("mapped (MapNotify), ms", baseline.mapped, program.mapped, 1, false);

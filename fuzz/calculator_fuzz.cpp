@@ -61,14 +61,16 @@ std::string shown(const Step& step) {
     if (step.key) return std::string(specOf(*step.key).token);
     std::string out = "paste\"";
     for (char c : step.text.substr(0, 40)) {
-        if (c >= 0x20 && c < 0x7f && c != '"') out += c;
-        else out += "\\x" + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
+        if (c >= 0x20 && c < 0x7f && c != '"')
+            out += c;
+        else
+            out += "\\x" + std::string(1, "0123456789abcdef"[(c >> 4) & 15]) + "0123456789abcdef"[c & 15];
     }
     return out + (step.text.size() > 40 ? "...\"" : "\"") + "(" + std::to_string(step.text.size()) + ")";
 }
 
-[[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> bytes,
-                         std::size_t at, const Observed& before) {
+[[noreturn]] void breach(const std::string& what, char separator, std::span<const std::uint8_t> bytes, std::size_t at,
+                         const Observed& before) {
     std::string steps;
     std::size_t count = 0;
     for (std::size_t i = 0; i <= at && i < bytes.size(); ++count) {
@@ -77,8 +79,8 @@ std::string shown(const Step& step) {
         steps += shown(step);
         i = step.next;
     }
-    std::fprintf(stderr, "\nBREACH at step %zu (%s), separator '%c': %s\n", count,
-                 shown(stepAt(bytes, at)).c_str(), separator, what.c_str());
+    std::fprintf(stderr, "\nBREACH at step %zu (%s), separator '%c': %s\n", count, shown(stepAt(bytes, at)).c_str(),
+                 separator, what.c_str());
     std::fprintf(stderr, "readout before: \"%.80s\"%s\nsteps: %s\n", before.panel.readout.c_str(),
                  before.panel.readout.size() > 80 ? "..." : "", steps.c_str());
     std::abort();
@@ -108,8 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Observed before = observe(rig);
         const std::size_t boxes = rig.view.warnings.size();
         try {
-            if (step.key) rig.press(*step.key);
-            else rig.calc.paste(step.text);
+            if (step.key)
+                rig.press(*step.key);
+            else
+                rig.calc.paste(step.text);
         } catch (const std::exception& e) {
             breach(std::string("an exception escaped the press: ") + e.what(), separator, bytes, i, before);
         } catch (...) {

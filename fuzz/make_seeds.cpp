@@ -50,9 +50,12 @@ std::vector<Seed> seeds() {
         {"comma-quantities", 1, {"2.2 Lx 1 Cx Fx 0.5 dB"}},
         {"count-top", 2 | (3 << 2), {"dB dB dB dB dB 5 + 3 = Lx Lx Lx Lx Lx"}},
         {"count-top-operand", 2 | (1 << 2), {"Lx 5 + 2 = 3 +"}},
-        {"overflow-goes-on", 0, {"5 + " + std::string(309, '9') + " = CE 1 = =", "1" + std::string(200, '0') + " X 1" +
-                                                                               std::string(200, '0') + " = CE 2 + 3 ="}},
-        {"paste", 1,
+        {"overflow-goes-on",
+         0,
+         {"5 + " + std::string(309, '9') + " = CE 1 = =",
+          "1" + std::string(200, '0') + " X 1" + std::string(200, '0') + " = CE 2 + 3 ="}},
+        {"paste",
+         1,
          {Paste{" 12.5 "}, "+", Paste{"1 000,25"}, "=", Paste{"2E+200"}, "5 X", Paste{"-1,5e-06"}, "= Lx",
           Paste{"12 V"}, Paste{""}, Paste{"1.2.3"}, Paste{std::string(500, '1')}}},
     };
@@ -63,7 +66,8 @@ std::vector<std::uint8_t> bytesOf(const Seed& seed) {
     for (const Step& step : seed.steps) {
         if (const auto* script = std::get_if<std::string>(&step)) {
             for (const auto& token : keyScript(*script))
-                for (Key k : token) out.push_back(static_cast<std::uint8_t>(k));
+                for (Key k : token)
+                    out.push_back(static_cast<std::uint8_t>(k));
             continue;
         }
         const std::string& text = std::get<Paste>(step).text;
@@ -100,8 +104,8 @@ int main(int argc, char** argv) {
         const auto bytes = bytesOf(seed);
         if (!check) {
             fs::create_directories(dir);
-            std::ofstream(dir / seed.name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                   std::streamsize(bytes.size()));
+            std::ofstream(dir / seed.name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         } else if (!fs::exists(dir / seed.name) || read(dir / seed.name) != bytes) {
             std::fprintf(stderr, "seed %s is not what its script writes: run fuzz_seeds %s\n", seed.name, argv[2]);
             ++stale;

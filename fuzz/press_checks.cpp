@@ -19,7 +19,7 @@ namespace {
 bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::array entryWords{"NONE", "NUMS", "NEG", "OPS", "Ops", "CE"};
-constexpr std::array operationWords{" ",  "+",  "-",  "X",  "/",  "=",  "Lx", "Cx",
+constexpr std::array operationWords{" ",  "+",  "-",  "X",  "/",  "=",  "Lx",     "Cx",
                                     "Fx", "Zx", "Rx", "Ux", "Ix", "Px", "Decibel"};
 
 template <std::size_t N>
@@ -43,8 +43,10 @@ const char* messageOf(Fault::Kind kind) {
 // anything.
 std::optional<Fault::Kind> readFault(Key key, const std::string& readout, char separator) {
     try {
-        if (isQuantity(key)) readSingle(readout, separator);
-        else readDouble(readout, separator);
+        if (isQuantity(key))
+            readSingle(readout, separator);
+        else
+            readDouble(readout, separator);
     } catch (const Fault& fault) {
         return fault.kind();
     }
@@ -78,8 +80,8 @@ std::string checkWarnings(Key key, std::span<const std::string> warnings) {
         }
     }
     if (faults > 1 || others > 1) return "the same kind of warning twice in one press";
-    bool cannotFail = isDigit(key) || key == Key::Point || key == Key::Cancel || key == Key::CancelEntry ||
-                      key == Key::Range;
+    bool cannotFail =
+        isDigit(key) || key == Key::Point || key == Key::Cancel || key == Key::CancelEntry || key == Key::Range;
     if (cannotFail && !warnings.empty()) return "a warning from a key that cannot fail";
     return {};
 }
@@ -91,27 +93,29 @@ bool isReadoutText(std::string_view text, char separator) {
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') ++i;
     std::size_t digitsStart = i;
-    while (i < text.size() && isDigitChar(text[i])) ++i;
+    while (i < text.size() && isDigitChar(text[i]))
+        ++i;
     if (i == digitsStart) return false;
     if (i < text.size() && text[i] == separator) {
         ++i;
-        while (i < text.size() && isDigitChar(text[i])) ++i;
+        while (i < text.size() && isDigitChar(text[i]))
+            ++i;
     }
     if (i < text.size() && text[i] == 'E') {
         ++i;
         if (i == text.size() || (text[i] != '+' && text[i] != '-')) return false;
         ++i;
         std::size_t expStart = i;
-        while (i < text.size() && isDigitChar(text[i])) ++i;
+        while (i < text.size() && isDigitChar(text[i]))
+            ++i;
         if (i - expStart < 2) return false;
     }
     return i == text.size();
 }
 
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
-    return a.Accumulator == b.Accumulator && a.SecondOperand == b.SecondOperand &&
-           a.FractionEntry == b.FractionEntry && a.OperandCount == b.OperandCount &&
-           a.EntryState == b.EntryState && a.LastOperation == b.LastOperation &&
+    return a.Accumulator == b.Accumulator && a.SecondOperand == b.SecondOperand && a.FractionEntry == b.FractionEntry &&
+           a.OperandCount == b.OperandCount && a.EntryState == b.EntryState && a.LastOperation == b.LastOperation &&
            a.ReadoutSnapshot == b.ReadoutSnapshot && sameFloat(a.Inductance, b.Inductance) &&
            sameFloat(a.Capacitance, b.Capacitance) && sameFloat(a.Frequency, b.Frequency) &&
            sameFloat(a.Impedance, b.Impedance) && sameFloat(a.Resistance, b.Resistance) &&
@@ -125,7 +129,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (std::string w = checkWarnings(key, warnings); !w.empty()) return w;
 
     if (after.panel.readout.empty()) return "the readout is empty";
-    if (!isReadoutText(after.panel.readout, separator)) return "the readout " + quoted(after.panel.readout) + " is no number";
+    if (!isReadoutText(after.panel.readout, separator))
+        return "the readout " + quoted(after.panel.readout) + " is no number";
 
     const CalculatorState& s = after.state;
     if (!holdsWord(s.EntryState, entryWords))
@@ -140,8 +145,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
             return "the caption " + quoted(after.panel.caption(u.quantity)) + " does not match the range box";
     }
     if (s.OperandCount < 0) return "OperandCount is negative";
-    for (float r : {s.Inductance, s.Capacitance, s.Frequency, s.Impedance, s.Resistance, s.Voltage, s.Current,
-                    s.Power, s.DecibelValue})
+    for (float r : {s.Inductance, s.Capacitance, s.Frequency, s.Impedance, s.Resistance, s.Voltage, s.Current, s.Power,
+                    s.DecibelValue})
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
@@ -152,7 +157,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         // the press before anything has changed.
         if (auto fault = readFault(key, before.panel.readout, separator)) {
             if (warnings.size() != 1 || *lastWarning != messageOf(*fault))
-                return "an unreadable readout " + quoted(before.panel.readout) + " did not show exactly its fault's box";
+                return "an unreadable readout " + quoted(before.panel.readout) +
+                       " did not show exactly its fault's box";
             if (!sameState(before.state, after.state) || before.panel.readout != after.panel.readout)
                 return "a press that failed on reading the readout changed the state";
             return {};

@@ -29,8 +29,8 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 
 // Returns a description of the first rule that the press of `key` broke, or
 // an empty text. `warnings` are the boxes that press showed, in order.
-std::string breachOf(Key key, const Observed& before, const Observed& after,
-                     std::span<const std::string> warnings, char separator);
+std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
+                     char separator);
 
 // The same for a paste of `text` from the clipboard: a number enters the
 // readout as the clipboard parser gives it and leaves everything but the

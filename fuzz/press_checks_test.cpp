@@ -88,88 +88,152 @@ constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
 
 const std::vector<PressRow>& pressRows() {
     static const std::vector<PressRow> rows = {
-        {"a digit", Key::Digit7,
+        {"a digit",
+         Key::Digit7,
          [](Observed&, Observed& a) {
              a.panel.readout = "7.";
              a.state.EntryState = TaggedValue::text("NUMS");
          },
-         {}, ""},
+         {},
+         ""},
         {"empty readout", Key::Add, [](Observed&, Observed& a) { a.panel.readout = ""; }, {}, "empty"},
-        {"readout with the other separator", Key::Digit5, [](Observed&, Observed& a) { a.panel.readout = "1,5"; }, {},
+        {"readout with the other separator",
+         Key::Digit5,
+         [](Observed&, Observed& a) { a.panel.readout = "1,5"; },
+         {},
          "is no number"},
-        {"state word in the wrong case", Key::Digit5,
-         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::text("nums"); }, {}, "not a state word"},
-        {"state word held as a number", Key::Digit5,
-         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::number(0); }, {}, "not a state word"},
-        {"operation word with a blank", Key::L,
-         [](Observed&, Observed& a) { a.state.LastOperation = TaggedValue::text("Lx "); }, {},
+        {"state word in the wrong case",
+         Key::Digit5,
+         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::text("nums"); },
+         {},
+         "not a state word"},
+        {"state word held as a number",
+         Key::Digit5,
+         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::number(0); },
+         {},
+         "not a state word"},
+        {"operation word with a blank",
+         Key::L,
+         [](Observed&, Observed& a) { a.state.LastOperation = TaggedValue::text("Lx "); },
+         {},
          "not an operation word"},
-        {"range factor against the box", Key::Digit1, [](Observed&, Observed& a) { a.state.RangeFactor = 1000; },
-         {}, "RangeFactor"},
-        {"range factor never set", Key::Digit1, [](Observed&, Observed& a) { a.state.RangeFactor = 0; }, {},
+        {"range factor against the box",
+         Key::Digit1,
+         [](Observed&, Observed& a) { a.state.RangeFactor = 1000; },
+         {},
+         "RangeFactor"},
+        {"range factor never set",
+         Key::Digit1,
+         [](Observed&, Observed& a) { a.state.RangeFactor = 0; },
+         {},
          "RangeFactor"},
         {"negative count", Key::Add, [](Observed&, Observed& a) { a.state.OperandCount = -1; }, {}, "negative"},
-        {"register not a number", Key::L, [](Observed&, Observed& a) { a.state.Inductance = std::nanf(""); }, {},
+        {"register not a number",
+         Key::L,
+         [](Observed&, Observed& a) { a.state.Inductance = std::nanf(""); },
+         {},
          "not finite"},
-        {"infinite register", Key::P,
-         [](Observed&, Observed& a) { a.state.Power = std::numeric_limits<float>::infinity(); }, {}, "not finite"},
+        {"infinite register",
+         Key::P,
+         [](Observed&, Observed& a) { a.state.Power = std::numeric_limits<float>::infinity(); },
+         {},
+         "not finite"},
         {"a digit that warns", Key::Digit1, [](Observed&, Observed&) {}, {messages::Overflow}, "cannot fail"},
-        {"three boxes", Key::Decibel, [](Observed&, Observed&) {},
-         {messages::InvalidArgument, messages::InvalidArgument, messages::Overflow}, "more than two"},
-        {"a box after a fault", Key::Decibel, [](Observed&, Observed&) {},
-         {messages::Overflow, messages::InvalidArgument}, "after the box of a fault"},
-        {"division box from dB", Key::Decibel, [](Observed&, Observed&) {}, {messages::DivisionByZero},
+        {"three boxes",
+         Key::Decibel,
+         [](Observed&, Observed&) {},
+         {messages::InvalidArgument, messages::InvalidArgument, messages::Overflow},
+         "more than two"},
+        {"a box after a fault",
+         Key::Decibel,
+         [](Observed&, Observed&) {},
+         {messages::Overflow, messages::InvalidArgument},
+         "after the box of a fault"},
+        {"division box from dB",
+         Key::Decibel,
+         [](Observed&, Observed&) {},
+         {messages::DivisionByZero},
          "does not divide"},
-        {"dB box from an operator", Key::Add, [](Observed&, Observed&) {}, {messages::InvalidArgument},
+        {"dB box from an operator",
+         Key::Add,
+         [](Observed&, Observed&) {},
+         {messages::InvalidArgument},
          "other than dB"},
         {"unknown box", Key::Add, [](Observed&, Observed&) {}, {"Ой"}, "unknown warning"},
-        {"lone minus at a quantity key", Key::L,
-         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {messages::NotANumber}, ""},
-        {"lone minus at a quantity key, no box", Key::L,
-         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {}, "did not show exactly"},
-        {"lone minus at a quantity key, wrong box", Key::L,
-         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; }, {messages::Overflow},
+        {"lone minus at a quantity key",
+         Key::L,
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; },
+         {messages::NotANumber},
+         ""},
+        {"lone minus at a quantity key, no box",
+         Key::L,
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; },
+         {},
          "did not show exactly"},
-        {"lone minus at a quantity key changes the state", Key::L,
+        {"lone minus at a quantity key, wrong box",
+         Key::L,
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "-"; },
+         {messages::Overflow},
+         "did not show exactly"},
+        {"lone minus at a quantity key changes the state",
+         Key::L,
          [](Observed& b, Observed& a) {
              b.panel.readout = a.panel.readout = "-";
              a.state.EntryState = TaggedValue::text("Ops");
          },
-         {messages::NotANumber}, "changed the state"},
-        {"lone minus at dB changes the readout", Key::Decibel,
+         {messages::NotANumber},
+         "changed the state"},
+        {"lone minus at dB changes the readout",
+         Key::Decibel,
          [](Observed& b, Observed& a) {
              b.panel.readout = "-";
              a.panel.readout = "0.";
          },
-         {messages::NotANumber}, "changed the state"},
-        {"beyond single precision at a quantity key", Key::R,
-         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "1E+39"; }, {messages::Overflow}, ""},
-        {"beyond single precision is a number for dB", Key::Decibel,
+         {messages::NotANumber},
+         "changed the state"},
+        {"beyond single precision at a quantity key",
+         Key::R,
+         [](Observed& b, Observed& a) { b.panel.readout = a.panel.readout = "1E+39"; },
+         {messages::Overflow},
+         ""},
+        {"beyond single precision is a number for dB",
+         Key::Decibel,
          [](Observed& b, Observed& a) {
              b.panel.readout = "1E+39";
              a.panel.readout = "780";
          },
-         {messages::NotANumber}, "for a readout that reads"},
-        {"count at the top, dB without a box", Key::Decibel,
-         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; }, {}, "32767"},
-        {"count at the top, dB on zero", Key::Decibel,
+         {messages::NotANumber},
+         "for a readout that reads"},
+        {"count at the top, dB without a box",
+         Key::Decibel,
          [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; },
-         {messages::InvalidArgument, messages::Overflow}, ""},
-        {"count at the top wrapped", Key::Z,
+         {},
+         "32767"},
+        {"count at the top, dB on zero",
+         Key::Decibel,
+         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; },
+         {messages::InvalidArgument, messages::Overflow},
+         ""},
+        {"count at the top wrapped",
+         Key::Z,
          [](Observed& b, Observed& a) {
              b.state.OperandCount = top;
              a.state.OperandCount = 0;
          },
-         {messages::Overflow}, "32767"},
-        {"operand counted at the top", Key::Add,
+         {messages::Overflow},
+         "32767"},
+        {"operand counted at the top",
+         Key::Add,
          [](Observed& b, Observed& a) {
              b.state.OperandCount = a.state.OperandCount = top;
              b.state.EntryState = a.state.EntryState = TaggedValue::text("NUMS");
              b.panel.readout = a.panel.readout = "5.";
              a.state.ReadoutSnapshot = TaggedValue::text("5.");
          },
-         {messages::Overflow}, ""},
-        {"operand counted at the top goes on", Key::Add,
+         {messages::Overflow},
+         ""},
+        {"operand counted at the top goes on",
+         Key::Add,
          [](Observed& b, Observed& a) {
              b.state.OperandCount = a.state.OperandCount = top;
              b.state.EntryState = TaggedValue::text("NUMS");
@@ -177,23 +241,31 @@ const std::vector<PressRow>& pressRows() {
              b.panel.readout = a.panel.readout = "5.";
              a.state.ReadoutSnapshot = TaggedValue::text("5.");
          },
-         {messages::Overflow}, "changed more than the snapshot"},
+         {messages::Overflow},
+         "changed more than the snapshot"},
         {"range box", Key::Range, [](Observed&, Observed& a) { setRange(a, true); }, {}, ""},
-        {"range box touching the readout", Key::Range,
+        {"range box touching the readout",
+         Key::Range,
          [](Observed&, Observed& a) {
              setRange(a, true);
              a.panel.readout = "0";
          },
-         {}, "more than RangeFactor"},
+         {},
+         "more than RangeFactor"},
         {"range box that stays", Key::Range, [](Observed&, Observed&) {}, {}, "did not toggle"},
-        {"range box moved by a digit", Key::Digit1, [](Observed&, Observed& a) { setRange(a, true); }, {},
+        {"range box moved by a digit",
+         Key::Digit1,
+         [](Observed&, Observed& a) { setRange(a, true); },
+         {},
          "other than the range box"},
-        {"captions of the other range", Key::Range,
+        {"captions of the other range",
+         Key::Range,
          [](Observed&, Observed& a) {
              setRange(a, true);
              a.panel.captions[0] = "L (мкГ)";
          },
-         {}, "does not match the range box"},
+         {},
+         "does not match the range box"},
     };
     return rows;
 }
@@ -205,8 +277,10 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
         Observed after = resetState();
         row.setUp(before, after);
         std::string found = breachOf(row.key, before, after, row.warnings, '.');
-        if (*row.breach == '\0') EXPECT_EQ(found, "");
-        else EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        if (*row.breach == '\0')
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
     }
 }
 
@@ -224,35 +298,50 @@ struct PasteRow {
 
 TEST(PressChecks, PasteRules) {
     const PasteRow rows[] = {
-        {"a number as typed", " 12 ",
+        {"a number as typed",
+         " 12 ",
          [](Observed& a) {
              a.panel.readout = "12.";
              a.state.EntryState = TaggedValue::text("NUMS");
          },
-         {}, ""},
-        {"an exponent form", "2E+200",
+         {},
+         ""},
+        {"an exponent form",
+         "2E+200",
          [](Observed& a) {
              a.panel.readout = "2E+200";
              a.state.EntryState = TaggedValue::text("NUMS");
              a.state.FractionEntry = a.state.ResultShown = true;
          },
-         {}, ""},
+         {},
+         ""},
         {"no number refused", "12 V", [](Observed&) {}, {messages::NotANumber}, ""},
         {"no number without its box", "12 V", [](Observed&) {}, {}, "did not show exactly"},
-        {"no number that changed the readout", "abc", [](Observed& a) { a.panel.readout = "0"; },
-         {messages::NotANumber}, "changed the calculator"},
-        {"a number with a box", "5", [](Observed& a) { a.panel.readout = "5."; }, {messages::NotANumber},
+        {"no number that changed the readout",
+         "abc",
+         [](Observed& a) { a.panel.readout = "0"; },
+         {messages::NotANumber},
+         "changed the calculator"},
+        {"a number with a box",
+         "5",
+         [](Observed& a) { a.panel.readout = "5."; },
+         {messages::NotANumber},
          "showed a box"},
-        {"a number not on the readout", "5", [](Observed& a) { a.state.EntryState = TaggedValue::text("NUMS"); }, {},
+        {"a number not on the readout",
+         "5",
+         [](Observed& a) { a.state.EntryState = TaggedValue::text("NUMS"); },
+         {},
          "not on the readout"},
         {"a number that is no entry", "5", [](Observed& a) { a.panel.readout = "5."; }, {}, "not an entry"},
-        {"a number that cleared a register", "5",
+        {"a number that cleared a register",
+         "5",
          [](Observed& a) {
              a.panel.readout = "5.";
              a.state.EntryState = TaggedValue::text("NUMS");
              a.state.Inductance = 1;
          },
-         {}, "more than the entry"},
+         {},
+         "more than the entry"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -260,8 +349,10 @@ TEST(PressChecks, PasteRules) {
         Observed after = resetState();
         row.setUp(after);
         std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
-        if (*row.breach == '\0') EXPECT_EQ(found, "");
-        else EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        if (*row.breach == '\0')
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
     }
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
-
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/messages.h"
-#include "engine/pasted_number.h"
 #include "engine/operators.h"
+#include "engine/pasted_number.h"
 #include "engine/reset.h"
 #include "quantities/cycle.h"
 #include "quantities/decibel.h"
@@ -33,15 +32,18 @@ void Calculator::press(Key key) {
 }
 
 void Calculator::paste(std::string_view text) {
-    if (auto number = pastedNumber(text, session_.separator)) Paste(session_, *number);
-    else session_.warn(messages::NotANumber);
+    if (auto number = pastedNumber(text, session_.separator))
+        Paste(session_, *number);
+    else
+        session_.warn(messages::NotANumber);
     finish();
 }
 
 void Calculator::finish() {
     Panel& panel = session_.panel;
     const CalculatorState& st = session_.state;
-    for (const UnitEntry& u : UnitTable) panel.stored[static_cast<int>(u.quantity)] = st.*u.reg;
+    for (const UnitEntry& u : UnitTable)
+        panel.stored[static_cast<int>(u.quantity)] = st.*u.reg;
     if (pendingFrom_.count != st.OperandCount || !(pendingFrom_.operation == st.LastOperation) ||
         !(pendingFrom_.accumulator == st.Accumulator)) {
         pendingFrom_ = {st.OperandCount, st.LastOperation, st.Accumulator};
@@ -56,9 +58,7 @@ void Calculator::run(Key key) {
     if (isQuantity(key)) return Quantity_Click(session_, quantityOf(key));
     switch (key) {
     case Key::Point: return Decmal_Click(session_);
-    case Key::Cancel:
-        Cancel_Click(session_);
-        return K_Click(session_);
+    case Key::Cancel: Cancel_Click(session_); return K_Click(session_);
     case Key::CancelEntry: return CancelEntry_Click(session_);
     case Key::Decibel: return Decibel_Click(session_);
     case Key::Range:

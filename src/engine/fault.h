@@ -12,8 +12,8 @@
 class Fault : public std::runtime_error {
 public:
     enum class Kind {
-        Overflow,  // a value beyond the range asked for, a division by zero in a formula, the count overflow
-        NotANumber // a readout text that holds no number
+        Overflow,   // a value beyond the range asked for, a division by zero in a formula, the count overflow
+        NotANumber  // a readout text that holds no number
     };
 
     explicit Fault(Kind kind)

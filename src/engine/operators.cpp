@@ -71,8 +71,10 @@ void combineOperands(Session& s) {
         st.Accumulator = TaggedValue::number(checked(a * b));
     } else if (is(op, Divide, sep)) {
         // The division is dropped and the chain goes on from the accumulator.
-        if (st.SecondOperand.equalsZero(sep)) s.warn(messages::DivisionByZero);
-        else st.Accumulator = TaggedValue::number(checked(a / b));
+        if (st.SecondOperand.equalsZero(sep))
+            s.warn(messages::DivisionByZero);
+        else
+            st.Accumulator = TaggedValue::number(checked(a / b));
     } else if (is(op, Equals, sep)) {
         // After "=" the next number starts a new calculation.
         st.Accumulator = TaggedValue::number(b);

@@ -34,8 +34,10 @@ std::size_t blankEndingAt(std::string_view s, std::size_t end) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (std::size_t n = blankAt(s, 0)) s.remove_prefix(n);
-    while (std::size_t n = blankEndingAt(s, s.size())) s.remove_suffix(n);
+    while (std::size_t n = blankAt(s, 0))
+        s.remove_prefix(n);
+    while (std::size_t n = blankEndingAt(s, s.size()))
+        s.remove_suffix(n);
     return s;
 }
 
@@ -76,7 +78,8 @@ std::optional<PastedNumber> pastedNumber(std::string_view clipboard, char separa
     std::string fracDigits;
     if (hasFraction) {
         ++i;
-        while (i < n && isDigitChar(s[i])) fracDigits += s[i++];
+        while (i < n && isDigitChar(s[i]))
+            fracDigits += s[i++];
     }
     if (intDigits.empty() && fracDigits.empty()) return std::nullopt;
 
@@ -88,7 +91,8 @@ std::optional<PastedNumber> pastedNumber(std::string_view clipboard, char separa
         ++i;
         if (i == n || (s[i] != '+' && s[i] != '-')) return std::nullopt;
         exponentSign = s[i++];
-        while (i < n && isDigitChar(s[i])) exponentDigits += s[i++];
+        while (i < n && isDigitChar(s[i]))
+            exponentDigits += s[i++];
         if (exponentDigits.empty()) return std::nullopt;
         exponentForm = true;
     }

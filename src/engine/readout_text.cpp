@@ -22,7 +22,8 @@ bool normalise(std::string_view text, char separator, std::string& out, bool& ma
     if (i < text.size() && text[i] == '-') out += text[i++];
 
     std::size_t intStart = i;
-    while (i < text.size() && isDigitChar(text[i])) out += text[i++];
+    while (i < text.size() && isDigitChar(text[i]))
+        out += text[i++];
     std::string_view intDigits = text.substr(intStart, i - intStart);
     if (intDigits.empty()) return false;
 
@@ -31,7 +32,8 @@ bool normalise(std::string_view text, char separator, std::string& out, bool& ma
         ++i;
         out += '.';
         std::size_t fracStart = i;
-        while (i < text.size() && isDigitChar(text[i])) out += text[i++];
+        while (i < text.size() && isDigitChar(text[i]))
+            out += text[i++];
         fracDigits = text.substr(fracStart, i - fracStart);
     }
 
@@ -115,8 +117,8 @@ std::string writeNumber(T value, int significantDigits, char separator) {
     if (value == 0) return "0";
 
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                   significantDigits - 1);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     std::string_view sci(buffer, static_cast<std::size_t>(end - buffer));  // "-d.ddde+XX"
 
     bool negative = sci.front() == '-';
@@ -128,7 +130,8 @@ std::string writeNumber(T value, int significantDigits, char separator) {
     std::string digits;
     for (char c : sci.substr(0, ePos))
         if (c != '.') digits += c;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out = negative ? "-" : "";
     if (exponent >= significantDigits || exponent < -4) {

@@ -14,8 +14,7 @@ namespace {
 
 // Indexed by Quantity; the letter and the unit come from the unit table.
 constexpr std::array<const char*, QuantityCount> Names = {
-    "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление",
-    "Сопротивление", "Напряжение", "Ток", "Мощность",
+    "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление", "Сопротивление", "Напряжение", "Ток", "Мощность",
 };
 
 std::string_view captionOf(Quantity q, bool rangeChecked) {

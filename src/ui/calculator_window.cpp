@@ -58,7 +58,8 @@ QFont fontOf(const FontSpec& look) {
 // Left to itself Qt presents a plain top-level widget as a client area; as a
 // window, a screen reader announces it by its title when it is activated.
 QAccessibleInterface* accessibleCalculatorWindow(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<CalculatorWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = dynamic_cast<CalculatorWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
@@ -228,9 +229,7 @@ void CalculatorWindow::copyReadout() const {
     QGuiApplication::clipboard()->setText(readoutForClipboard(readout, separator_));
 }
 
-void CalculatorWindow::pasteClipboard() {
-    calculator_.paste(QGuiApplication::clipboard()->text().toStdString());
-}
+void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::clipboard()->text().toStdString()); }
 
 void CalculatorWindow::Form_KeyDown(const QKeyEvent& event) {
     if (auto key = mappedKey(event); key && !isShortcutChord(event)) {
@@ -264,14 +263,15 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
         event.accept();
         return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;  // the focus chain moves the focus
+    case Qt::Key_Backtab: return false;  // the focus chain moves the focus
     default: break;
     }
 
     if (auto clip = clipboardKey(event)) {
-        if (*clip == ClipboardKey::Copy) copyReadout();
-        else pasteClipboard();
+        if (*clip == ClipboardKey::Copy)
+            copyReadout();
+        else
+            pasteClipboard();
         event.accept();
         return true;
     }

@@ -28,9 +28,24 @@ std::string_view qtOption(std::string_view arg) {
 // take the next argument as their value.
 bool takesValue(std::string_view option) {
     static constexpr std::string_view withValue[] = {
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
-        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-style", "-stylesheet",
-        "-display", "-name", "-visual", "-ncols", "-cmap",
+        "-platform",
+        "-platformpluginpath",
+        "-platformtheme",
+        "-plugin",
+        "-qwindowgeometry",
+        "-geometry",
+        "-qwindowtitle",
+        "-title",
+        "-qwindowicon",
+        "-icon",
+        "-session",
+        "-style",
+        "-stylesheet",
+        "-display",
+        "-name",
+        "-visual",
+        "-ncols",
+        "-cmap",
     };
     for (std::string_view o : withValue)
         if (option == o) return true;
@@ -61,10 +76,14 @@ std::string lower(std::string_view text) {
 // announced and then X11. Each entry may carry ":arguments".
 std::vector<std::string> platformCandidates(int argc, const char* const* argv) {
     std::string spec;
-    if (const auto option = qtOptionValue(argc, argv, "-platform")) spec = *option;
-    else if (!env("QT_QPA_PLATFORM").empty()) spec = env("QT_QPA_PLATFORM");
-    else if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland") spec = "wayland;xcb";
-    else spec = "xcb";
+    if (const auto option = qtOptionValue(argc, argv, "-platform"))
+        spec = *option;
+    else if (!env("QT_QPA_PLATFORM").empty())
+        spec = env("QT_QPA_PLATFORM");
+    else if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland")
+        spec = "wayland;xcb";
+    else
+        spec = "xcb";
 
     std::vector<std::string> names;
     std::string_view rest = spec;
@@ -166,8 +185,10 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv, Lan
         std::string reason;
         if (name == "xcb") {
             if (!x11Display.empty() && xcbOpens(x11Display)) return std::nullopt;
-            if (x11Display.empty()) reason = russian ? "не задан DISPLAY" : "DISPLAY is not set";
-            else reason = (russian ? "не открывается дисплей " : "cannot open display ") + x11Display;
+            if (x11Display.empty())
+                reason = russian ? "не задан DISPLAY" : "DISPLAY is not set";
+            else
+                reason = (russian ? "не открывается дисплей " : "cannot open display ") + x11Display;
         } else if (name.substr(0, 7) == "wayland") {
             if (waylandOpens(waylandDisplay)) return std::nullopt;
             reason = (russian ? "не удаётся подключиться к дисплею Wayland " : "cannot connect to Wayland display ") +
@@ -179,7 +200,7 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv, Lan
         if (!firstReason) firstReason = reason;
     }
     if (x11Display.empty() && env("WAYLAND_DISPLAY").empty())
-        return noDisplayLine(language, russian ? "не задан DISPLAY или WAYLAND_DISPLAY"
-                                               : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return noDisplayLine(
+            language, russian ? "не задан DISPLAY или WAYLAND_DISPLAY" : "neither DISPLAY nor WAYLAND_DISPLAY is set");
     return noDisplayLine(language, firstReason.value_or(""));
 }

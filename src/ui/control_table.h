@@ -94,12 +94,14 @@ struct SpokenUnit {
     const char* word;
 };
 
+// clang-format off
 inline constexpr std::array<SpokenUnit, 14> SpokenUnits = {{
     {"мкГ", "микрогенри"}, {"мГ", "миллигенри"}, {"пФ", "пикофарад"}, {"нФ", "нанофарад"},
     {"МГц", "мегагерц"},   {"кГц", "килогерц"},  {"Ом", "ом"},         {"кОм", "килоом"},
     {"В", "вольт"},        {"мВ", "милливольт"}, {"А", "ампер"},       {"мА", "миллиампер"},
     {"Вт", "ватт"},        {"мВт", "милливатт"},
 }};
+// clang-format on
 
 // The readout is a label, not a key: it takes no focus and so has no place in
 // the tab order (its designed tab index is 19).
@@ -127,6 +129,7 @@ static_assert(control_table_detail::wholePixels(Readout.place) && control_table_
 // Every key exactly once, so the table can be indexed by Key after one pass.
 static_assert([] {
     std::array<int, KeyCount> seen{};
-    for (const auto& c : ControlTable) ++seen[static_cast<int>(c.key)];
+    for (const auto& c : ControlTable)
+        ++seen[static_cast<int>(c.key)];
     return std::ranges::all_of(seen, [](int n) { return n == 1; });
 }());

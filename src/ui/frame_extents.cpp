@@ -3,8 +3,8 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -28,14 +28,17 @@ struct Letter {
     Key key;
 };
 
+// clang-format off
 constexpr Letter letters[] = {
     {U'F', U'А', Key::F},  {U'C', U'С', Key::C}, {U'L', U'Д', Key::L},
     {U'Z', U'Я', Key::Z},  {U'I', U'Ш', Key::I}, {U'P', U'З', Key::P},
     {U'U', U'Г', Key::U},  {U'R', U'К', Key::R}, {U'D', U'В', Key::Decibel},
 };
+// clang-format on
 
 // XKB keycodes of the keys in the table: the evdev codes of the kernel's
 // input layer plus 8, the same on every PC keyboard and every layout.
+// clang-format off
 constexpr Row<quint32> xkbKeys[] = {
     {90, Key::Digit0},    {87, Key::Digit1}, {88, Key::Digit2},   {89, Key::Digit3},
     {83, Key::Digit4},    {84, Key::Digit5}, {85, Key::Digit6},   {79, Key::Digit7},
@@ -49,9 +52,11 @@ constexpr Row<quint32> xkbKeys[] = {
     // has both a comma and a point), which XKB calls the keypad point.
     {129, Key::Point},
 };
+// clang-format on
 
 // Keypad keys by Qt's key code, with Num Lock on and off. Keypad 5 with Num
 // Lock off is "Begin", which Qt calls Clear.
+// clang-format off
 constexpr Row<int> keypadKeys[] = {
     {Qt::Key_0, Key::Digit0},        {Qt::Key_Insert, Key::Digit0},
     {Qt::Key_1, Key::Digit1},        {Qt::Key_End, Key::Digit1},
@@ -68,6 +73,7 @@ constexpr Row<int> keypadKeys[] = {
     {Qt::Key_Asterisk, Key::Multiply}, {Qt::Key_Slash, Key::Divide},
     {Qt::Key_Plus, Key::Add},        {Qt::Key_Minus, Key::Subtract},
 };
+// clang-format on
 
 // Qt gives letters as capitals, but a synthesized event may carry a small one.
 char32_t capital(int key) {
@@ -89,7 +95,7 @@ bool isMainKeyboardSymbol(int key) { return key >= 0x20 && key < 0x7f && !isLati
 
 // What a symbol says of the key that typed it.
 struct Named {
-    bool namesKey = false;    // the symbol belongs to one key only
+    bool namesKey = false;   // the symbol belongs to one key only
     std::optional<Key> key;  // the button that key presses, none outside the table
 };
 
@@ -132,8 +138,7 @@ Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
 
 ScanCodes platformScanCodes() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
-        return ScanCodes::Xkb;
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) return ScanCodes::Xkb;
     return ScanCodes::Foreign;
 }
 

@@ -45,7 +45,8 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
             std::fputs((*missing + '\n').c_str(), stderr);
             std::_Exit(1);
         }
-        for (const auto& h : start.held) h.passOn(start.previous);
+        for (const auto& h : start.held)
+            h.passOn(start.previous);
         start.previous(type, context, text);
         return;
     }
@@ -70,7 +71,8 @@ int main(int argc, char* argv[]) {
     start.previous = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     qInstallMessageHandler(start.previous);
-    for (const auto& h : start.held) h.passOn(start.previous);
+    for (const auto& h : start.held)
+        h.passOn(start.previous);
     start.held.clear();
 
     // Ties the window to its launcher, for the task bar's icon and name.

@@ -84,13 +84,22 @@ struct OverflowRow {
 TEST(PressBoundary, AfterAnOverflowTheChainGoesOn) {
     const std::string nines(309, '9'), tens = "1" + std::string(200, '0');
     const OverflowRow rows[] = {
-        {"CE and a new operand", "5 + " + nines + " = CE 1 =", {"5.", "5.", nines + ".", nines + ".", "0.", "1.", "6"},
+        {"CE and a new operand",
+         "5 + " + nines + " = CE 1 =",
+         {"5.", "5.", nines + ".", nines + ".", "0.", "1.", "6"},
          {3}},
-        {"the same operand twice", "5 + " + nines + " = =", {"5.", "5.", nines + ".", nines + ".", nines + "."}, {3, 4}},
-        {"CE and a new chain", tens + " X " + tens + " = CE 2 + 3 =",
-         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2E+200", "3.", "2E+200"}, {3}},
-        {"C and a new chain", tens + " X " + tens + " = C 2 + 3 =",
-         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2.", "3.", "5"}, {3}},
+        {"the same operand twice",
+         "5 + " + nines + " = =",
+         {"5.", "5.", nines + ".", nines + ".", nines + "."},
+         {3, 4}},
+        {"CE and a new chain",
+         tens + " X " + tens + " = CE 2 + 3 =",
+         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2E+200", "3.", "2E+200"},
+         {3}},
+        {"C and a new chain",
+         tens + " X " + tens + " = C 2 + 3 =",
+         {tens + ".", tens + ".", tens + ".", tens + ".", "0.", "2.", "2.", "3.", "5"},
+         {3}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,7 +109,8 @@ TEST(PressBoundary, AfterAnOverflowTheChainGoesOn) {
         std::size_t token = 0;
         for (const auto& keys : keyScript(row.script)) {
             const std::size_t before = rig.view.warnings.size();
-            for (Key k : keys) rig.press(k);
+            for (Key k : keys)
+                rig.press(k);
             for (std::size_t i = before; i < rig.view.warnings.size(); ++i) {
                 EXPECT_EQ(rig.view.warnings[i], "Переполнение");
                 boxesAt.push_back(token);

@@ -49,11 +49,12 @@ class ClipboardE2ETest : public QObject, private WindowFixture {
     // answers from this process, so the event loop runs while xclip waits.
     QString readClipboard() {
         QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                             QStringLiteral("-o")});
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
         if (!xclip.waitForStarted(5000)) return QStringLiteral("<xclip did not start>");
         QDeadlineTimer deadline(10000);
-        while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
+        while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(10);
         if (xclip.state() != QProcess::NotRunning) return QStringLiteral("<xclip got no answer>");
         return QString::fromUtf8(xclip.readAllStandardOutput());
     }
@@ -109,7 +110,8 @@ private slots:
 
     // Clicks leave the focus on "=", so Enter gives the result.
     void enter_after_mouse_clicks() {
-        for (Key key : {Key::Digit2, Key::Add, Key::Digit3}) clickKey(key);
+        for (Key key : {Key::Digit2, Key::Add, Key::Digit3})
+            clickKey(key);
         QCOMPARE(readout(), QStringLiteral("3,"));
         type("RTRN");
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("5"), 5000);

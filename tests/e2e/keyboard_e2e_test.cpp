@@ -140,34 +140,65 @@ private slots:
         QTest::addColumn<QString>("typed");  // the text that the keys carried
         QTest::addColumn<QString>("readout");
 
-        QTest::newRow("keypad 7 5 + 3 Enter") << latin << "KP7 KP5 KPAD KP3 KPEN" << "75+3" << "78";
-        QTest::newRow("keypad 7 5 + 3 Return") << latin << "KP7 KP5 KPAD KP3 RTRN" << "75+3" << "78";
-        QTest::newRow("Num Lock off: keypad 7 5 + 3 Enter")
-            << latinNumLockOff << "KP7 KP5 KPAD KP3 KPEN" << "+" << "78";
+        QTest::newRow("keypad 7 5 + 3 Enter") << latin << "KP7 KP5 KPAD KP3 KPEN"
+                                              << "75+3"
+                                              << "78";
+        QTest::newRow("keypad 7 5 + 3 Return") << latin << "KP7 KP5 KPAD KP3 RTRN"
+                                               << "75+3"
+                                               << "78";
+        QTest::newRow("Num Lock off: keypad 7 5 + 3 Enter") << latinNumLockOff << "KP7 KP5 KPAD KP3 KPEN"
+                                                            << "+"
+                                                            << "78";
         QTest::newRow("Num Lock off: every keypad digit, point and operator")
             << latinNumLockOff << "KP1 KP2 KP3 KP4 KP5 KP6 KP7 KP8 KP9 KP0 KPDL KP2 KP5 KPMU KP4 KPDV KP2 KPSU KP1 KPEN"
-            << "*/-" << "2469135779.5";
-        QTest::newRow("Russian: 12 U 3 I R") << russian << "KP1 KP2 AD07 KP3 AD08 AD04" << "12г3шк" << "4";
-        QTest::newRow("Russian: 10 L 100 C F")
-            << russian << "KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04" << "10д100са" << "5.034";
-        QTest::newRow("Russian: 12 U 3 I P") << russian << "KP1 KP2 AD07 KP3 AD08 AD10" << "12г3шз" << "36";
-        QTest::newRow("Russian: the keypad comma presses the point")
-            << russian << "KP1 KPDL KP5 KPMU KP2 KPEN" << "1,5*2" << "3";
-        QTest::newRow("the second keypad decimal key") << latin << "KP1 I129 KP5" << "1.5" << "1.5";
-        QTest::newRow("Russian, Num Lock off: keypad 7 5 + 3 Enter")
-            << russianNumLockOff << "KP7 KP5 KPAD KP3 KPEN" << "+" << "78";
-        QTest::newRow("Caps Lock and Shift: 12 U 3 I R")
-            << latinCapsLock << "KP1 KP2 AD07 KP3 Shift+AD08 Shift+AD04" << "12U3ir" << "4";
+            << "*/-"
+            << "2469135779.5";
+        QTest::newRow("Russian: 12 U 3 I R") << russian << "KP1 KP2 AD07 KP3 AD08 AD04"
+                                             << "12г3шк"
+                                             << "4";
+        QTest::newRow("Russian: 10 L 100 C F") << russian << "KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04"
+                                               << "10д100са"
+                                               << "5.034";
+        QTest::newRow("Russian: 12 U 3 I P") << russian << "KP1 KP2 AD07 KP3 AD08 AD10"
+                                             << "12г3шз"
+                                             << "36";
+        QTest::newRow("Russian: the keypad comma presses the point") << russian << "KP1 KPDL KP5 KPMU KP2 KPEN"
+                                                                     << "1,5*2"
+                                                                     << "3";
+        QTest::newRow("the second keypad decimal key") << latin << "KP1 I129 KP5"
+                                                       << "1.5"
+                                                       << "1.5";
+        QTest::newRow("Russian, Num Lock off: keypad 7 5 + 3 Enter") << russianNumLockOff << "KP7 KP5 KPAD KP3 KPEN"
+                                                                     << "+"
+                                                                     << "78";
+        QTest::newRow("Caps Lock and Shift: 12 U 3 I R") << latinCapsLock << "KP1 KP2 AD07 KP3 Shift+AD08 Shift+AD04"
+                                                         << "12U3ir"
+                                                         << "4";
         QTest::newRow("Russian, Caps Lock and Shift: 12 U 3 I R")
-            << russianCapsLock << "KP1 KP2 Shift+AD07 KP3 AD08 AD04" << "12г3ШК" << "4";
-        QTest::newRow("Delete clears") << latin << "KP1 KP2 KPAD KP3 DELE" << "12+3" << "0.";
-        QTest::newRow("Num Lock off: the keypad point is not Delete")
-            << latinNumLockOff << "KP1 KP2 KPDL KP5" << "" << "12.5";
-        QTest::newRow("Num Lock off: Delete still clears") << latinNumLockOff << "KP1 KP2 DELE KP5" << "" << "5.";
-        QTest::newRow("Escape clears the entry") << latin << "KP8 KPAD KP9 ESC KP1 KPEN" << "8+91" << "9";
-        QTest::newRow("main-row digits press nothing") << latin << "KP1 AE02 KP3" << "123" << "13.";
-        QTest::newRow("Russian: main-row digits press nothing") << russian << "KP1 AE02 KP3" << "123" << "13.";
-        QTest::newRow("Russian: dB of 10") << russian << "KP1 KP0 AC03" << "10в" << "20";
+            << russianCapsLock << "KP1 KP2 Shift+AD07 KP3 AD08 AD04"
+            << "12г3ШК"
+            << "4";
+        QTest::newRow("Delete clears") << latin << "KP1 KP2 KPAD KP3 DELE"
+                                       << "12+3"
+                                       << "0.";
+        QTest::newRow("Num Lock off: the keypad point is not Delete") << latinNumLockOff << "KP1 KP2 KPDL KP5"
+                                                                      << ""
+                                                                      << "12.5";
+        QTest::newRow("Num Lock off: Delete still clears") << latinNumLockOff << "KP1 KP2 DELE KP5"
+                                                           << ""
+                                                           << "5.";
+        QTest::newRow("Escape clears the entry") << latin << "KP8 KPAD KP9 ESC KP1 KPEN"
+                                                 << "8+91"
+                                                 << "9";
+        QTest::newRow("main-row digits press nothing") << latin << "KP1 AE02 KP3"
+                                                       << "123"
+                                                       << "13.";
+        QTest::newRow("Russian: main-row digits press nothing") << russian << "KP1 AE02 KP3"
+                                                                << "123"
+                                                                << "13.";
+        QTest::newRow("Russian: dB of 10") << russian << "KP1 KP0 AC03"
+                                           << "10в"
+                                           << "20";
     }
 
     // The readout after the keys, and the focus on "=" so that Enter goes on.
@@ -193,9 +224,12 @@ private slots:
 
         const QString byZero = QString::fromUtf8("На ноль не делится");
         const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
-        QTest::newRow("7 / 0 Enter") << latin << "KP7 KPDV KP0 KPEN" << byZero << "=" << "7.";
-        QTest::newRow("Num Lock off: 7 / 0 +") << latinNumLockOff << "KP7 KPDV KP0 KPAD" << byZero << "+" << "7.";
-        QTest::newRow("Russian: D at 0") << russian << "AC03" << badArgument << "dB" << "0.";
+        QTest::newRow("7 / 0 Enter") << latin << "KP7 KPDV KP0 KPEN" << byZero << "="
+                                     << "7.";
+        QTest::newRow("Num Lock off: 7 / 0 +") << latinNumLockOff << "KP7 KPDV KP0 KPAD" << byZero << "+"
+                                               << "7.";
+        QTest::newRow("Russian: D at 0") << russian << "AC03" << badArgument << "dB"
+                                         << "0.";
     }
 
     // The box comes up inside the key press, with the pressed button focused

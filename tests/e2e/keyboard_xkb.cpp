@@ -6,13 +6,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace xkb {
 
@@ -60,8 +60,8 @@ unsigned keycode(_XDisplay* display, const std::string& keyName) {
         for (int code = desc->min_key_code; code <= desc->max_key_code && !found; ++code) {
             // Names are up to four characters, unterminated when four long.
             const char* name = desc->names->keys[code].name;
-            if (keyName.size() <= XkbKeyNameLength && keyName.compare(0, keyName.size(), name,
-                                                                       strnlen(name, XkbKeyNameLength)) == 0)
+            if (keyName.size() <= XkbKeyNameLength &&
+                keyName.compare(0, keyName.size(), name, strnlen(name, XkbKeyNameLength)) == 0)
                 found = static_cast<unsigned>(code);
         }
     }
@@ -90,10 +90,12 @@ int type(_XDisplay* display, const std::string& script) {
         }
         const unsigned code = keycode(display, token);
         if (code == 0) return -1;
-        for (unsigned h : held) fake(display, h, true);
+        for (unsigned h : held)
+            fake(display, h, true);
         fake(display, code, true);
         fake(display, code, false);
-        for (auto h = held.rbegin(); h != held.rend(); ++h) fake(display, *h, false);
+        for (auto h = held.rbegin(); h != held.rend(); ++h)
+            fake(display, *h, false);
         pressed += 1 + static_cast<int>(held.size());
     }
     XSync(display, False);

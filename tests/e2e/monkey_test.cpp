@@ -34,9 +34,9 @@ const std::string BoxTitle = "Ошибка";
 // keypad digits, decimal, + - * /, Delete, Escape, Enter (main and keypad),
 // Tab, and the letters F C L Z I P U R D.
 const char* const KeyNames[] = {
-    "KP0", "KP1",  "KP2",  "KP3",  "KP4",  "KP5", "KP6",  "KP7",  "KP8",  "KP9",  "KPDL", "KPAD",
-    "KPSU", "KPMU", "KPDV", "DELE", "ESC",  "RTRN", "KPEN", "TAB", "AC04", "AB03", "AC09", "AB01",
-    "AD08", "AD10", "AD07", "AD04", "AC03",
+    "KP0",  "KP1",  "KP2",  "KP3",  "KP4",  "KP5",  "KP6",  "KP7",  "KP8",  "KP9",
+    "KPDL", "KPAD", "KPSU", "KPMU", "KPDV", "DELE", "ESC",  "RTRN", "KPEN", "TAB",
+    "AC04", "AB03", "AC09", "AB01", "AD08", "AD10", "AD07", "AD04", "AC03",
 };
 
 long envNumber(const char* name, long fallback) {
@@ -60,7 +60,8 @@ std::pair<int, int> centreOf(const ControlSpec& c) {
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int i = 0; i < image.width(); ++i) colours.insert(image.pixel(i, y));
+        for (int i = 0; i < image.width(); ++i)
+            colours.insert(image.pixel(i, y));
     return int(colours.size());
 }
 
@@ -123,8 +124,7 @@ protected:
             const Rect area = rangeBoxArea();
             const QImage before = x.grabScreen(area);
             click(Key::Range);
-            if (waitFor([&] { return x.grabScreen(area) != before; }, 10s) && !x.findWindow(BoxTitle, 0ms))
-                return {};
+            if (waitFor([&] { return x.grabScreen(area) != before; }, 10s) && !x.findWindow(BoxTitle, 0ms)) return {};
         }
         return "the range box did not answer a click";
     }

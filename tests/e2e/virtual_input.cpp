@@ -108,9 +108,9 @@ public:
     std::string useSymbols(const std::vector<std::string>& symbols) {
         if (symbols.empty()) return "error no symbols";
         std::ostringstream text;
-        text << "xkb_keymap {\nxkb_keycodes \"(unnamed)\" {\nminimum = 8;\nmaximum = " << 9 + symbols.size()
-             << ";\n";
-        for (std::size_t i = 0; i < symbols.size(); ++i) text << "<K" << i << "> = " << 9 + i << ";\n";
+        text << "xkb_keymap {\nxkb_keycodes \"(unnamed)\" {\nminimum = 8;\nmaximum = " << 9 + symbols.size() << ";\n";
+        for (std::size_t i = 0; i < symbols.size(); ++i)
+            text << "<K" << i << "> = " << 9 + i << ";\n";
         text << "};\nxkb_types \"(unnamed)\" { include \"complete\" };\n"
              << "xkb_compatibility \"(unnamed)\" { include \"complete\" };\nxkb_symbols \"(unnamed)\" {\n";
         for (std::size_t i = 0; i < symbols.size(); ++i) {
@@ -142,7 +142,6 @@ public:
     }
 
 private:
-
     xkb_keycode_t keycodeOf(xkb_keysym_t sym) const {
         for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap_.get()); code <= xkb_keymap_max_keycode(keymap_.get());
              ++code)
@@ -225,7 +224,8 @@ int serve(wl_display* display, const Globals& globals) {
         std::string command;
         words >> command;
         std::vector<std::string> args;
-        for (std::string w; words >> w;) args.push_back(w);
+        for (std::string w; words >> w;)
+            args.push_back(w);
         std::string error;
         try {
             if (command == "keymap" && args.size() == 3 && args[0] == "pc")
@@ -236,8 +236,10 @@ int serve(wl_display* display, const Globals& globals) {
                 error = keyboard.type(args);
             else if ((command == "click" || command == "move") && args.size() == 4) {
                 const auto n = [&](int i) { return uint32_t(std::stoul(args[std::size_t(i)])); };
-                if (command == "click") pointer.click(n(0), n(1), n(2), n(3));
-                else pointer.move(n(0), n(1), n(2), n(3));
+                if (command == "click")
+                    pointer.click(n(0), n(1), n(2), n(3));
+                else
+                    pointer.move(n(0), n(1), n(2), n(3));
             } else
                 error = "error unknown command: " + line;
         } catch (const std::exception&) {

@@ -71,7 +71,8 @@ QRect placeOf(Key key) {
 // make the two draw differently.
 void useSharedHome(QProcessEnvironment& env) {
     env.insert(QStringLiteral("HOME"), qEnvironmentVariable("VYCH_WAYLAND_HOME", QDir::homePath()));
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) env.remove(QLatin1String(v));
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.remove(QLatin1String(v));
 }
 
 // The compositor's clients, run as the user it runs as (with-sway sets
@@ -114,8 +115,10 @@ public:
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env_);
         process->setProcessChannelMode(talk ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
-        if (asUser_.isEmpty()) process->start(program, args);
-        else process->start(QStringLiteral("setpriv"), asUser_ + QStringList{program} + args);
+        if (asUser_.isEmpty())
+            process->start(program, args);
+        else
+            process->start(QStringLiteral("setpriv"), asUser_ + QStringList{program} + args);
         if (!process->waitForStarted()) throw std::runtime_error("cannot start " + program.toStdString());
         return process;
     }
@@ -175,7 +178,8 @@ void collectViews(const QJsonObject& node, std::vector<View>& views) {
         views.push_back(v);
     }
     for (const char* children : {"nodes", "floating_nodes"})
-        for (const QJsonValue& child : node[QLatin1String(children)].toArray()) collectViews(child.toObject(), views);
+        for (const QJsonValue& child : node[QLatin1String(children)].toArray())
+            collectViews(child.toObject(), views);
 }
 
 QImage picture(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -193,7 +197,8 @@ public:
     // After C and then the keys, with the focus where a key leaves it.
     QImage after(std::initializer_list<Key> keys) {
         window_.button(Key::Cancel)->click();
-        for (Key k : keys) window_.button(k)->click();
+        for (Key k : keys)
+            window_.button(k)->click();
         window_.button(Key::Equals)->setFocus(Qt::OtherFocusReason);
         return picture(window_);
     }
@@ -440,7 +445,7 @@ TEST_F(WaylandWindow, KeysOfAVirtualKeyboardPressWhatTheySay) {
 // wtype itself: its keyboard joins the seat while the window has the focus.
 TEST_F(WaylandWindow, WtypeTypesIntoTheWindow) {
     clients->run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Delete"), QStringLiteral("-k"),
-                                          QStringLiteral("KP_4"), QStringLiteral("-k"), QStringLiteral("KP_2")});
+                                           QStringLiteral("KP_4"), QStringLiteral("-k"), QStringLiteral("KP_2")});
     expectWindow(reference->after({Key::Digit4, Key::Digit2}), QStringLiteral("wayland-wtype-42.png"));
 }
 
@@ -493,9 +498,9 @@ TEST_F(WaylandWindow, KeepsItsSizeWhenTheCompositorAsksForAnother) {
 TEST_F(WaylandWindow, ClosingEndsTheProgramWithStatusZero) {
     swayOn(*window(), QStringLiteral("kill"));
     ASSERT_TRUE(program->waitForFinished(int(Patience.count())))
-        << "the program still runs after its window was closed; its window is "
-        << (window() ? "still there" : "gone") << ", " << (box() ? "a box is open" : "no box is open")
-        << "; its threads wait in" << threadsOf(program->processId());
+        << "the program still runs after its window was closed; its window is " << (window() ? "still there" : "gone")
+        << ", " << (box() ? "a box is open" : "no box is open") << "; its threads wait in"
+        << threadsOf(program->processId());
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
 }
@@ -509,7 +514,8 @@ int main(int argc, char** argv) {
     QProcessEnvironment shared = QProcessEnvironment::systemEnvironment();
     useSharedHome(shared);
     qputenv("HOME", shared.value(QStringLiteral("HOME")).toUtf8());
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qunsetenv(v);
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(v);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -80,7 +80,8 @@ protected:
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int i = 0; i < image.width(); ++i) colours.insert(image.pixel(i, y));
+        for (int i = 0; i < image.width(); ++i)
+            colours.insert(image.pixel(i, y));
     return int(colours.size());
 }
 
@@ -105,7 +106,8 @@ TEST_F(ProgramWindow, IsCentredOnTheScreenFrameIncluded) {
 TEST_F(ProgramWindow, OffersNoMaximising) {
     const auto actions = x.atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
     ASSERT_FALSE(actions.empty());
-    for (const auto& a : actions) EXPECT_EQ(a.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << a;
+    for (const auto& a : actions)
+        EXPECT_EQ(a.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << a;
     EXPECT_NE(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE"), actions.end());
     EXPECT_NE(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_CLOSE"), actions.end());
     EXPECT_EQ(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_RESIZE"), actions.end());

@@ -37,7 +37,8 @@ class WindowX11Test : public QObject, private WindowFixture {
 
     // Clicks a key script through the server.
     void clickScriptByX(const QString& script, const std::function<void(int)>& afterToken = {}) {
-        pressScript(script, [this](Key k) { clickKey(k); }, afterToken);
+        pressScript(
+            script, [this](Key k) { clickKey(k); }, afterToken);
     }
 
 private slots:

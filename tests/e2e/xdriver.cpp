@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "xdriver.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
@@ -33,7 +33,8 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 
 Program::Program(const std::vector<std::string>& argv) {
     std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
     if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
@@ -144,7 +145,8 @@ std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono
         unsigned int count = 0;
         if (!XQueryTree(display_, w, &rootReturn, &parent, &children, &count)) return;
         std::unique_ptr<Window, XFreeDeleter> owned(children);
-        for (unsigned int i = 0; i < count && !found; ++i) search(children[i]);
+        for (unsigned int i = 0; i < count && !found; ++i)
+            search(children[i]);
     };
     waitFor(
         [&] {
@@ -177,8 +179,7 @@ std::optional<Extents> XDisplay::frameExtents(Window window, std::chrono::millis
     return extents;
 }
 
-std::optional<std::pair<Rect, Extents>> XDisplay::settledFrame(Window window,
-                                                             std::chrono::milliseconds timeout) const {
+std::optional<std::pair<Rect, Extents>> XDisplay::settledFrame(Window window, std::chrono::milliseconds timeout) const {
     auto read = [&]() -> std::optional<std::pair<Rect, Extents>> {
         const auto e = longs(window, "_NET_FRAME_EXTENTS");
         if (e.size() != 4) return std::nullopt;
@@ -187,8 +188,8 @@ std::optional<std::pair<Rect, Extents>> XDisplay::settledFrame(Window window,
     auto same = [](const std::pair<Rect, Extents>& a, const std::pair<Rect, Extents>& b) {
         const auto& [ra, ea] = a;
         const auto& [rb, eb] = b;
-        return ra.x == rb.x && ra.y == rb.y && ra.width == rb.width && ra.height == rb.height &&
-               ea.left == eb.left && ea.right == eb.right && ea.top == eb.top && ea.bottom == eb.bottom;
+        return ra.x == rb.x && ra.y == rb.y && ra.width == rb.width && ra.height == rb.height && ea.left == eb.left &&
+               ea.right == eb.right && ea.top == eb.top && ea.bottom == eb.bottom;
     };
     std::optional<std::pair<Rect, Extents>> last;
     int agreeing = 0;
@@ -285,7 +286,8 @@ QImage toImage(XImage* x) {
     auto channel = [](unsigned long pixel, unsigned long mask) {
         if (!mask) return 0;
         int shift = 0;
-        while (!((mask >> shift) & 1)) ++shift;
+        while (!((mask >> shift) & 1))
+            ++shift;
         const unsigned long max = mask >> shift;
         return int(((pixel & mask) >> shift) * 255 / max);
     };

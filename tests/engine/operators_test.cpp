@@ -31,15 +31,17 @@ const ChainCase chainCases[] = {
     {"fifteen significant digits", '.', "1 / 3 =", {"1.", "1.", "3.", "0.333333333333333"}, 0},
     {"double rounding hidden by fifteen digits", '.', "0.1 + 0.2 =", {"0.1", "0.1", "0.2", "0.3"}, 0},
     {"negative fraction", '.', "1 - 1.5 =", {"1.", "1.", "1.5", "-0.5"}, 0},
-    {"large result in exponent form", '.', "99999999 X 99999999 =",
-     {"99999999.", "99999999.", "99999999.", "9.9999998E+15"}, 0},
+    {"large result in exponent form",
+     '.',
+     "99999999 X 99999999 =",
+     {"99999999.", "99999999.", "99999999.", "9.9999998E+15"},
+     0},
     {"typed leading zeros read as the number", '.', "005 + 1 =", {"005.", "005.", "1.", "6"}, 0},
     // The minus key as a sign.
     {"minus before the first number", '.', "- 5 X 2 =", {"-0.", "-5.", "-5.", "2.", "-10"}, 0},
     {"minus in place of the second number", '.', "5 + - 3 =", {"5.", "5.", "-", "-3.", "2"}, 0},
     {"minus after a typed number subtracts", '.', "2 + 3 - 1 =", {"2.", "2.", "3.", "5", "1.", "4"}, 0},
-    {"minus right after = subtracts from the result", '.', "2 + 3 = - 1 =",
-     {"2.", "2.", "3.", "5", "5", "1.", "4"}, 0},
+    {"minus right after = subtracts from the result", '.', "2 + 3 = - 1 =", {"2.", "2.", "3.", "5", "5", "1.", "4"}, 0},
     {"minus twice at start-up", '.', "- -", {"-0.", "-0."}, 0},
     {"lone minus then minus starts over with a sign", '.', "5 + - - 3 =", {"5.", "5.", "-", "-", "-3.", "-3."}, 0},
     {"lone minus then another operator starts over", '.', "5 + - X 3 =", {"5.", "5.", "-", "0.", "3.", "3."}, 0},
@@ -184,7 +186,8 @@ TEST(Operators, PendingQuantityWordTakesTheReadoutAsFirstOperand) {
         std::vector<std::string> readouts = rig.run(c.key);
         EXPECT_EQ(st.OperandCount, 1);
         EXPECT_EQ(st.Accumulator, TaggedValue::text(c.readout));
-        for (const auto& r : rig.run(c.rest)) readouts.push_back(r);
+        for (const auto& r : rig.run(c.rest))
+            readouts.push_back(r);
 
         EXPECT_EQ(readouts, c.readouts);
         EXPECT_TRUE(rig.view.warnings.empty());

@@ -82,18 +82,72 @@ TEST_P(PastedNumberTest, NumbersBecomeTheReadoutTypingThemGives) {
 
 TEST_P(PastedNumberTest, AnythingElseIsNoNumber) {
     const std::string rows[] = {
-        "", "   ", "\t\r\n" + Nbsp, "-", ".", ",", "-.", "-,",
-        "+5", "- 5", "5-", "--5", "12.5.3", "1.000,5", "1,000.5", "abc", "12a", "0x10", "½",
+        "",
+        "   ",
+        "\t\r\n" + Nbsp,
+        "-",
+        ".",
+        ",",
+        "-.",
+        "-,",
+        "+5",
+        "- 5",
+        "5-",
+        "--5",
+        "12.5.3",
+        "1.000,5",
+        "1,000.5",
+        "abc",
+        "12a",
+        "0x10",
+        "½",
         // Grouping only between digits, by thousands, one space at a time.
-        "1 2", "12 34", "1000 000", "1 000 00", "1  000", "1 " + Nbsp + "000", " 1 000 .5", "1 000. 5", "0,000 1",
+        "1 2",
+        "12 34",
+        "1000 000",
+        "1 000 00",
+        "1  000",
+        "1 " + Nbsp + "000",
+        " 1 000 .5",
+        "1 000. 5",
+        "0,000 1",
         "1\t000",
         // Exponents as the readout writes them: a sign and digits after "E".
-        "1e5", "1E5", "E+05", "1E+", "1E-", "1E+5.0", "1E+ 5", "1 000E+03", "1E++5", "1.5E-06E+01",
+        "1e5",
+        "1E5",
+        "E+05",
+        "1E+",
+        "1E-",
+        "1E+5.0",
+        "1E+ 5",
+        "1 000E+03",
+        "1E++5",
+        "1.5E-06E+01",
         // Beyond what the calculator holds.
-        "1E+999", "-1E+999", "1E+309", "1.79769313486233E+308", std::string(309, '9'), "1E-999", "0.5E-330",
+        "1E+999",
+        "-1E+999",
+        "1E+309",
+        "1.79769313486233E+308",
+        std::string(309, '9'),
+        "1E-999",
+        "0.5E-330",
         // Control bytes, invalid UTF-8, a huge clipboard.
-        "5\0"s, "\0"s "5", "\x01" "5", "5\x7f", "\xC2" "5", "5\xE2\x80", "\xFF" "5", "\xE2\x80\xA0" "5",
-        std::string(401, '1'), std::string(400, ' ') + "5", "5" + std::string(400, '\n'),
+        "5\0"s,
+        "\0"s
+        "5",
+        "\x01"
+        "5",
+        "5\x7f",
+        "\xC2"
+        "5",
+        "5\xE2\x80",
+        "\xFF"
+        "5",
+        "\xE2\x80\xA0"
+        "5",
+        std::string(401, '1'),
+        std::string(400, ' ') + "5",
+        "5" + std::string(400, '\n'),
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("clipboard: \"" + row + "\" (" + std::to_string(row.size()) + " bytes)");
@@ -107,9 +161,12 @@ double plainValue(const std::string& clipboard) {
     std::string plain;
     for (std::size_t i = 0; i < clipboard.size(); ++i) {
         const char c = clipboard[i];
-        if (c == ',') plain += '.';
-        else if (c == 'E') plain += 'e';
-        else if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e') plain += c;
+        if (c == ',')
+            plain += '.';
+        else if (c == 'E')
+            plain += 'e';
+        else if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e')
+            plain += c;
     }
     // from_chars wants a digit before the point.
     const std::size_t point = plain.find('.');
@@ -129,7 +186,8 @@ TEST_P(PastedNumberTest, EveryReadoutReadsBackToTheValuePasted) {
     int accepted = 0;
     for (int n = 0; n < 5000; ++n) {
         std::string clipboard;
-        for (std::size_t k = length(random); k > 0; --k) clipboard += pieces[piece(random)];
+        for (std::size_t k = length(random); k > 0; --k)
+            clipboard += pieces[piece(random)];
         const auto pasted = pastedNumber(clipboard, s);
         if (!pasted) continue;
         ++accepted;

@@ -33,7 +33,8 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     st.Accumulator = TaggedValue::number(5);
     st.SecondOperand = TaggedValue::text("3.");
     st.ReadoutSnapshot = TaggedValue::text("3.");
-    for (const auto& u : UnitTable) st.*u.reg = 7;
+    for (const auto& u : UnitTable)
+        st.*u.reg = 7;
     st.DecibelValue = 6;
     st.OperandCount = 2;
     st.EntryState = TaggedValue::text("NUMS");
@@ -46,7 +47,8 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     EXPECT_EQ(st.Accumulator, TaggedValue::integer(0));
     EXPECT_EQ(st.Accumulator.asText('.'), "0");
     EXPECT_EQ(st.SecondOperand, TaggedValue::integer(0));
-    for (const auto& u : UnitTable) EXPECT_EQ(st.*u.reg, 0.0f) << u.word;
+    for (const auto& u : UnitTable)
+        EXPECT_EQ(st.*u.reg, 0.0f) << u.word;
     EXPECT_EQ(st.DecibelValue, 0.0f);
     EXPECT_EQ(st.ReadoutSnapshot, TaggedValue::text("3."));
     expectResetFields(st);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What an install leaves under its prefix (VYCH_PREFIX): the program, its
 // launcher, its AppStream metadata, its icon in the hicolor theme, its manual
-// page in English and Russian, its copyright and changelog, and nothing else. Run on a `cmake --install` prefix and on the Debian package
-// unpacked.
+// page in English and Russian, its copyright and changelog, and nothing else. Run on a `cmake --install` prefix and on
+// the Debian package unpacked.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -43,7 +43,8 @@ QMap<QString, QString> desktopEntry() {
     QMap<QString, QString> keys;
     bool inGroup = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('['))) inGroup = line == QStringLiteral("[Desktop Entry]");
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line == QStringLiteral("[Desktop Entry]");
         else if (inGroup && !line.startsWith(QLatin1Char('#')) && line.contains(QLatin1Char('=')))
             keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
     }
@@ -61,12 +62,14 @@ TEST(InstalledFiles, AreTheProgramItsLauncherMetadataIconsAndDocumentationOnly) 
                             QStringLiteral("share/man/ru/man1/vychislitel.1.gz"),
                             QStringLiteral("share/doc/vychislitel/copyright"),
                             QStringLiteral("share/doc/vychislitel/changelog.gz")};
-    for (int size : PixelSizes) expected << iconPath(size);
+    for (int size : PixelSizes)
+        expected << iconPath(size);
     expected.sort();
 
     QStringList found;
     QDirIterator it(prefix(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) found << it.next().mid(prefix().size() + 1);
+    while (it.hasNext())
+        found << it.next().mid(prefix().size() + 1);
     found.sort();
     EXPECT_EQ(found, expected);
 }

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <cmath>
 #include <utility>
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include "xdriver.h"
@@ -39,7 +39,8 @@ double scale() {
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
     return int(colours.size());
 }
 
@@ -51,7 +52,8 @@ std::vector<QImage> windowIcons(XDisplay& x, Window window) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(x.raw(), window, x.atom("_NET_WM_ICON"), 0, 1 << 20, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) != Success || !data)
+                           &count, &after, &data) != Success ||
+        !data)
         return {};
     const auto* items = reinterpret_cast<const unsigned long*>(data);
     std::vector<QImage> found;
@@ -60,7 +62,8 @@ std::vector<QImage> windowIcons(XDisplay& x, Window window) {
         if (i + 2 + std::size_t(w) * std::size_t(h) > count) break;
         QImage image(w, h, QImage::Format_ARGB32);
         for (int y = 0; y < h; ++y)
-            for (int px = 0; px < w; ++px) image.setPixel(px, y, QRgb(items[i + 2 + std::size_t(y) * w + px]));
+            for (int px = 0; px < w; ++px)
+                image.setPixel(px, y, QRgb(items[i + 2 + std::size_t(y) * w + px]));
         found.push_back(image);
         i += 2 + std::size_t(w) * std::size_t(h);
     }

@@ -77,8 +77,8 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardMinusInfinity) {
         bool checked;
         const char* shown;
     } rows[] = {
-        {-2.2508f, false, "-2.251"}, {0.0004f, false, "0"},       {-0.0004f, false, "-0.001"},
-        {2.3f, false, "2.299"},      {2.3f, true, "2299.999"},    {123456.7f, false, "123456.7"},
+        {-2.2508f, false, "-2.251"}, {0.0004f, false, "0"},      {-0.0004f, false, "-0.001"},
+        {2.3f, false, "2.299"},      {2.3f, true, "2299.999"},   {123456.7f, false, "123456.7"},
         {1e10f, false, "1E+10"},     {-1e-10f, false, "-0.001"},
     };
     for (const Row& row : rows) {

@@ -18,7 +18,8 @@ void expectSameState(const CalculatorState& got, const CalculatorState& want) {
     EXPECT_EQ(got.EntryState.asText('.'), want.EntryState.asText('.'));
     EXPECT_EQ(got.LastOperation.asText('.'), want.LastOperation.asText('.'));
     EXPECT_EQ(got.ReadoutSnapshot, want.ReadoutSnapshot);
-    for (const auto& u : UnitTable) EXPECT_EQ(got.*u.reg, want.*u.reg) << u.word;
+    for (const auto& u : UnitTable)
+        EXPECT_EQ(got.*u.reg, want.*u.reg) << u.word;
     EXPECT_EQ(got.RangeFactor, want.RangeFactor);
     EXPECT_EQ(got.DecibelValue, want.DecibelValue);
 }
@@ -36,8 +37,8 @@ void counted(CalculatorState& s, const char* word) {
 struct FaultRow {
     const char* name;
     std::vector<RegisterValue> before;
-    const char* setup;   // keys before the press
-    Key key;             // the press that faults
+    const char* setup;  // keys before the press
+    Key key;            // the press that faults
     const char* message;
     std::function<void(CalculatorState&)> effect;  // what the press changed before its fault
     const char* readout = nullptr;                 // the readout after, when the press changed it
@@ -50,23 +51,42 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
         {"L on a lone minus", {}, "10 Lx -", Key::L, messages::NotANumber, [](CalculatorState&) {}},
         {"R on a lone minus", {}, "10 Rx -", Key::R, messages::NotANumber, [](CalculatorState&) {}},
         {"dB on a lone minus", {}, "10 Lx -", Key::Decibel, messages::NotANumber, [](CalculatorState&) {}},
-        {"a readout beyond single range", {}, beyondSingle.c_str(), Key::U, messages::Overflow,
+        {"a readout beyond single range",
+         {},
+         beyondSingle.c_str(),
+         Key::U,
+         messages::Overflow,
          [](CalculatorState&) {}},
         // The register keeps the readout number that step 1 stored.
-        {"a store beyond single range in the checked range", {}, hugeInCheckedRange.c_str(), Key::L, messages::Overflow,
+        {"a store beyond single range in the checked range",
+         {},
+         hugeInCheckedRange.c_str(),
+         Key::L,
+         messages::Overflow,
          [](CalculatorState& s) { s.Inductance = 1e36f; }},
-        {"a guard product beyond single range", {{L, 1e30f}, {C, 1e30f}}, "7", Key::F, messages::Overflow,
+        {"a guard product beyond single range",
+         {{L, 1e30f}, {C, 1e30f}},
+         "7",
+         Key::F,
+         messages::Overflow,
          [](CalculatorState& s) {
              s.Frequency = 7;
              counted(s, "Fx");
          }},
         // The register keeps the scaled readout number.
-        {"a formula result beyond single range", {{P, 1e30f}, {I, 1e-10f}}, "7", Key::R, messages::Overflow,
+        {"a formula result beyond single range",
+         {{P, 1e30f}, {I, 1e-10f}},
+         "7",
+         Key::R,
+         messages::Overflow,
          [](CalculatorState& s) {
              s.Resistance = 7;
              counted(s, "Rx");
          }},
-        {"an intermediate frequency beyond single range", {{Z, 1e38f}, {L, 1e-38f}, {F, -1}}, "7", Key::C,
+        {"an intermediate frequency beyond single range",
+         {{Z, 1e38f}, {L, 1e-38f}, {F, -1}},
+         "7",
+         Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
              s.Capacitance = 7;
@@ -74,7 +94,10 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          }},
         // F × L and F × Z are negative, so the third guard is taken; the
         // stored frequency rounds to 0 and the capacitance formula divides by it.
-        {"a division by an intermediate frequency of 0", {{Z, 1e-30f}, {L, 1e30f}, {F, -1}}, "7", Key::C,
+        {"a division by an intermediate frequency of 0",
+         {{Z, 1e-30f}, {L, 1e30f}, {F, -1}},
+         "7",
+         Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
              s.Capacitance = 7;
@@ -83,7 +106,11 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          }},
         // 1E+38 W is 1E+41 mW: the register keeps the result, the readout
         // and the state words stay as they were before the result.
-        {"a shown number beyond single range", {{I, 1e20f}, {U, 1e18f}}, "K", Key::P, messages::Overflow,
+        {"a shown number beyond single range",
+         {{I, 1e20f}, {U, 1e18f}},
+         "K",
+         Key::P,
+         messages::Overflow,
          [](CalculatorState& s) {
              s.Power = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
              counted(s, "Px");
@@ -115,14 +142,18 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
         const char* readout;
     } rows[] = {
         // F and C are known, but the press ends before the guards.
-        {"a quantity key", {{F, 5}, {C, 100}}, Key::L,
+        {"a quantity key",
+         {{F, 5}, {C, 100}},
+         Key::L,
          [](CalculatorState& s) {
              s.Inductance = 2;
              counted(s, "Lx");
              s.OperandCount = 32767;
          },
          "2."},
-        {"the dB key", {}, Key::Decibel,
+        {"the dB key",
+         {},
+         Key::Decibel,
          [](CalculatorState& s) {
              s.DecibelValue = static_cast<float>(std::log10(2.0) * 20);
              counted(s, "Decibel");

@@ -44,11 +44,13 @@ struct KeyRun {
 };
 
 inline void presetRegisters(Rig& rig, const std::vector<RegisterValue>& values) {
-    for (const auto& [r, v] : values) rig.state().*r = v;
+    for (const auto& [r, v] : values)
+        rig.state().*r = v;
 }
 
 inline void expectRegisters(const Rig& rig, const std::vector<RegisterValue>& values) {
-    for (const auto& [r, v] : values) EXPECT_EQ(rig.state().*r, v) << reg::nameOf(r);
+    for (const auto& [r, v] : values)
+        EXPECT_EQ(rig.state().*r, v) << reg::nameOf(r);
 }
 
 inline void expectKeyRuns(const std::vector<KeyRun>& runs) {

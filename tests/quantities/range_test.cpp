@@ -9,11 +9,12 @@ namespace {
 
 const std::array<const char*, QuantityCount> unchecked = {"L (мкГ)", "C (пФ)", "F (МГц)", "Z (Ом)",
                                                           "R (Ом)",  "U (В)",  "I (А)",   "P (Вт)"};
-const std::array<const char*, QuantityCount> checked = {"L (мГ)", "C (нФ)", "F (кГц)", "Z (кОм)",
-                                                        "R (кОм)", "U (мВ)", "I (мА)", "P (мВт)"};
+const std::array<const char*, QuantityCount> checked = {"L (мГ)",  "C (нФ)", "F (кГц)", "Z (кОм)",
+                                                        "R (кОм)", "U (мВ)", "I (мА)",  "P (мВт)"};
 
 void expectCaptions(const Panel& panel, const std::array<const char*, QuantityCount>& want) {
-    for (int i = 0; i < QuantityCount; ++i) EXPECT_EQ(panel.captions[i], want[i]) << "key " << i;
+    for (int i = 0; i < QuantityCount; ++i)
+        EXPECT_EQ(panel.captions[i], want[i]) << "key " << i;
 }
 
 TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {

@@ -10,7 +10,10 @@ using namespace reg;
 TEST(ResistiveKeys, EachFormulaInBothRanges) {
     expectKeyRuns({
         {"R = U / I", {}, "12 Ux 3 Ix Rx", {"12.", "12.", "3.", "3.", "4"}, {{R, 4}, {U, 12}, {I, 3}}},
-        {"R = U / I, checked", {}, "K 10 Ux 3 Ix Rx", {"0.", "10.", "10.", "3.", "3.", "0.003"},
+        {"R = U / I, checked",
+         {},
+         "K 10 Ux 3 Ix Rx",
+         {"0.", "10.", "10.", "3.", "3.", "0.003"},
          {{R, static_cast<float>(0.01f / static_cast<double>(0.003f))}}},
         {"R = U² / P", {}, "10 Ux 3 Px Rx", {"10.", "10.", "3.", "3.", "33.333"}},
         {"R = U² / P, checked", {}, "K 1000 Ux 3 Px Rx", {"0.", "1000.", "1000.", "3.", "3.", "0.333"}},
@@ -43,12 +46,14 @@ TEST(ResistiveKeys, EachFormulaInBothRanges) {
 TEST(ResistiveKeys, GuardsAndRunsThatCatchFaults) {
     expectKeyRuns({
         {"a value is only stored while the group is unknown", {}, "5 Rx", {"5.", "5."}, {{R, 5}}},
-        {"registers keep their physical value across a range switch", {}, "12 Ux K 3 Ix Rx",
-         {"12.", "12.", "12.", "3.", "3.", "4"}, {{R, 4000}, {U, 12}, {I, 0.003f}}},
+        {"registers keep their physical value across a range switch",
+         {},
+         "12 Ux K 3 Ix Rx",
+         {"12.", "12.", "12.", "3.", "3.", "4"},
+         {{R, 4000}, {U, 12}, {I, 0.003f}}},
         {"cut, not rounded", {}, "2 Ux 3 Ix Rx", {"2.", "2.", "3.", "3.", "0.666"}},
         {"a negative result is cut toward minus infinity", {{U, -1}, {P, -3}}, "Rx", {"-0.334"}},
-        {"a typed value gives way once the group is solved", {{R, 4}, {I, 3}}, "20 Ux", {"20.", "12"},
-         {{U, 12}}},
+        {"a typed value gives way once the group is solved", {{R, 4}, {I, 3}}, "20 Ux", {"20.", "12"}, {{U, 12}}},
         {"U takes P and I before R", {{R, 4}, {I, 3}, {P, 9}}, "Ux", {"3"}},
         {"R takes U and I before P", {{U, 12}, {I, 3}, {P, 9}}, "Rx", {"4"}},
         {"I takes P and U before R", {{U, 12}, {R, 4}, {P, 6}}, "Ix", {"0.5"}},

@@ -61,9 +61,12 @@ private:
                          box->isModal() && box->windowModality() != Qt::NonModal, box->frameGeometry()});
         if (look_) look_(*box);
         closing_ = box;
-        if (close_) close_(*box);
-        else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-        else box->done(0);
+        if (close_)
+            close_(*box);
+        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->done(0);
     }
 
     QTimer timer_;

@@ -18,7 +18,8 @@ struct Rig {
     std::vector<std::string> run(const std::string& script) {
         std::vector<std::string> after;
         for (const auto& token : keyScript(script)) {
-            for (Key k : token) press(k);
+            for (Key k : token)
+                press(k);
             after.push_back(readout());
         }
         return after;

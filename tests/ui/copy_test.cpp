@@ -61,17 +61,39 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("start") << '.' << "" << "0." << "0";
-        QTest::newRow("typed whole number") << '.' << "12" << "12." << "12";
-        QTest::newRow("typed fraction") << '.' << "12.5" << "12.5" << "12.5";
-        QTest::newRow("comma, whole number") << ',' << "12" << "12," << "12";
-        QTest::newRow("comma, fraction") << ',' << "12.5" << "12,5" << "12,5";
-        QTest::newRow("negative zero") << '.' << "-" << "-0." << "-0";
-        QTest::newRow("lone minus") << '.' << "5 + -" << "-" << "-";
-        QTest::newRow("result") << '.' << "1 / 8 =" << "0.125" << "0.125";
-        QTest::newRow("result, comma") << ',' << "1 / 8 =" << "0,125" << "0,125";
-        QTest::newRow("whole result") << '.' << "7 + 5 =" << "12" << "12";
-        QTest::newRow("quantity result") << '.' << "10 Lx 100 Cx Fx" << "5.034" << "5.034";
+        QTest::newRow("start") << '.' << ""
+                               << "0."
+                               << "0";
+        QTest::newRow("typed whole number") << '.' << "12"
+                                            << "12."
+                                            << "12";
+        QTest::newRow("typed fraction") << '.' << "12.5"
+                                        << "12.5"
+                                        << "12.5";
+        QTest::newRow("comma, whole number") << ',' << "12"
+                                             << "12,"
+                                             << "12";
+        QTest::newRow("comma, fraction") << ',' << "12.5"
+                                         << "12,5"
+                                         << "12,5";
+        QTest::newRow("negative zero") << '.' << "-"
+                                       << "-0."
+                                       << "-0";
+        QTest::newRow("lone minus") << '.' << "5 + -"
+                                    << "-"
+                                    << "-";
+        QTest::newRow("result") << '.' << "1 / 8 ="
+                                << "0.125"
+                                << "0.125";
+        QTest::newRow("result, comma") << ',' << "1 / 8 ="
+                                       << "0,125"
+                                       << "0,125";
+        QTest::newRow("whole result") << '.' << "7 + 5 ="
+                                      << "12"
+                                      << "12";
+        QTest::newRow("quantity result") << '.' << "10 Lx 100 Cx Fx"
+                                         << "5.034"
+                                         << "5.034";
     }
 
     void copies_the_number() {
@@ -115,14 +137,16 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("clipboard");  // after the key, with "before" and the readout [47.] before it
         QTest::addColumn<QString>("readout");
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47" << "47.";
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47"
+                                << "47.";
         QTest::newRow("Ctrl+C, Russian layout") << int(0x0421) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47"
                                                 << "47.";
         QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ControlModifier) << "47"
                                      << "47.";
-        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "12.5" << "12.5";
-        QTest::newRow("Ctrl+V, Russian layout") << int(0x041C) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                                << "12.5" << "12.5";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "12.5"
+                                << "12.5";
+        QTest::newRow("Ctrl+V, Russian layout") << int(0x041C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "12.5"
+                                                << "12.5";
         QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "12.5"
                                       << "12.5";
         // Keypad 0 with Num Lock off is Insert too, and stays the digit.
@@ -180,15 +204,37 @@ private slots:
         QTest::addColumn<QString>("box");      // empty: none
         QTest::addColumn<QString>("readout");  // after the paste and then "+ 1 ="
         QTest::addColumn<QString>("result");
-        QTest::newRow("whole number") << '.' << "12" << "" << "12." << "13";
-        QTest::newRow("English datasheet, Russian desktop") << ',' << " 2.553e-3 " << "" << "2,553E-03"
+        QTest::newRow("whole number") << '.' << "12"
+                                      << ""
+                                      << "12."
+                                      << "13";
+        QTest::newRow("English datasheet, Russian desktop") << ',' << " 2.553e-3 "
+                                                            << ""
+                                                            << "2,553E-03"
                                                             << "1,002553";
-        QTest::newRow("grouped digits") << ',' << "1 000,5" << "" << "1000,5" << "1001,5";
-        QTest::newRow("what was copied") << '.' << "2E+200" << "" << "2E+200" << "2E+200";
-        QTest::newRow("letters") << '.' << "12 V" << "Неверное число" << "47." << "48";
-        QTest::newRow("two separators") << '.' << "1.2.3" << "Неверное число" << "47." << "48";
-        QTest::newRow("empty") << '.' << "" << "Неверное число" << "47." << "48";
-        QTest::newRow("too long") << '.' << QString(401, QLatin1Char('1')) << "Неверное число" << "47." << "48";
+        QTest::newRow("grouped digits") << ',' << "1 000,5"
+                                        << ""
+                                        << "1000,5"
+                                        << "1001,5";
+        QTest::newRow("what was copied") << '.' << "2E+200"
+                                         << ""
+                                         << "2E+200"
+                                         << "2E+200";
+        QTest::newRow("letters") << '.' << "12 V"
+                                 << "Неверное число"
+                                 << "47."
+                                 << "48";
+        QTest::newRow("two separators") << '.' << "1.2.3"
+                                        << "Неверное число"
+                                        << "47."
+                                        << "48";
+        QTest::newRow("empty") << '.' << ""
+                               << "Неверное число"
+                               << "47."
+                               << "48";
+        QTest::newRow("too long") << '.' << QString(401, QLatin1Char('1')) << "Неверное число"
+                                  << "47."
+                                  << "48";
     }
 
     void paste_from_the_menu() {

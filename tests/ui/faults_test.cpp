@@ -45,44 +45,50 @@ private slots:
     }
 
     void fault_from_the_window_data() {
-        QTest::addColumn<QString>("keys");       // up to the press before the fault
-        QTest::addColumn<QString>("faulting");   // the press that faults
+        QTest::addColumn<QString>("keys");      // up to the press before the fault
+        QTest::addColumn<QString>("faulting");  // the press that faults
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("readout");    // after the box is closed
-        QTest::addColumn<QString>("then");       // presses after it ...
-        QTest::addColumn<QString>("thenReadout");// ... and what they show
+        QTest::addColumn<QString>("readout");      // after the box is closed
+        QTest::addColumn<QString>("then");         // presses after it ...
+        QTest::addColumn<QString>("thenReadout");  // ... and what they show
 
         const QString notANumber = u8s("Неверное число");
         const QString overflow = u8s("Переполнение");
 
         // The lone "-" a minus key leaves in place of a second operand holds
         // no number; the operation it belongs to goes on afterwards.
-        QTest::newRow("lone minus, quantity key")
-            << "5 + -" << "Lx" << notANumber << "-" << "3 =" << "2";
-        QTest::newRow("lone minus, dB key")
-            << "5 + -" << "dB" << notANumber << "-" << "4 =" << "1";
+        QTest::newRow("lone minus, quantity key") << "5 + -"
+                                                  << "Lx" << notANumber << "-"
+                                                  << "3 ="
+                                                  << "2";
+        QTest::newRow("lone minus, dB key") << "5 + -"
+                                            << "dB" << notANumber << "-"
+                                            << "4 ="
+                                            << "1";
         // Beyond the single-precision range as typed: the quantity key
         // cannot even take the number.
-        QTest::newRow("huge number, quantity key")
-            << QString::fromStdString(digits('9', 40)) << "Rx" << overflow
-            << QString::fromStdString(digits('9', 40) + ".") << "C 7 Rx 2 Ux Ix" << "0.285";
+        QTest::newRow("huge number, quantity key") << QString::fromStdString(digits('9', 40)) << "Rx" << overflow
+                                                   << QString::fromStdString(digits('9', 40) + ".") << "C 7 Rx 2 Ux Ix"
+                                                   << "0.285";
         // Beyond the double range as typed: the operator reads it when it
         // carries out the operation.
         QTest::newRow("huge number, operator")
             << QString::fromStdString("1" + digits('0', 310) + " + 1") << "=" << overflow << "1."
-            << "C 2 X 3 =" << "6";
-        QTest::newRow("huge number, dB key")
-            << QString::fromStdString("1" + digits('0', 310)) << "dB" << overflow
-            << QString::fromStdString("1" + digits('0', 310) + ".") << "C 100 dB" << "40";
+            << "C 2 X 3 ="
+            << "6";
+        QTest::newRow("huge number, dB key") << QString::fromStdString("1" + digits('0', 310)) << "dB" << overflow
+                                             << QString::fromStdString("1" + digits('0', 310) + ".") << "C 100 dB"
+                                             << "40";
         // The number fits, the store does not: in the checked range L is
         // typed in millihenries and kept in microhenries.
-        QTest::newRow("store overflow")
-            << QString::fromStdString("K " + digits('9', 36)) << "Lx" << overflow
-            << QString::fromStdString(digits('9', 36) + ".") << "C K 10 Lx 100 Cx Fx" << "5.034";
+        QTest::newRow("store overflow") << QString::fromStdString("K " + digits('9', 36)) << "Lx" << overflow
+                                        << QString::fromStdString(digits('9', 36) + ".") << "C K 10 Lx 100 Cx Fx"
+                                        << "5.034";
         // A product beyond the double range.
-        QTest::newRow("double overflow")
-            << QString::fromStdString("1" + digits('0', 200) + " X 1" + digits('0', 200)) << "=" << overflow
-            << QString::fromStdString("1" + digits('0', 200) + ".") << "C 12 / 4 =" << "3";
+        QTest::newRow("double overflow") << QString::fromStdString("1" + digits('0', 200) + " X 1" + digits('0', 200))
+                                         << "=" << overflow << QString::fromStdString("1" + digits('0', 200) + ".")
+                                         << "C 12 / 4 ="
+                                         << "3";
     }
 
     void fault_from_the_window() {

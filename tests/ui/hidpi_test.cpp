@@ -60,15 +60,15 @@ class HighDpiTest : public QObject, private WindowFixture {
         const QRect inner = physical.adjusted(clear, clear, -clear, -clear);
         QVERIFY2(!drawn.isEmpty(), qPrintable(what + ": no text drawn"));
         QVERIFY2(inner.contains(drawn), qPrintable(QStringLiteral("%1: text at (%2,%3 %4x%5) in (%6,%7 %8x%9)")
-                                                        .arg(what)
-                                                        .arg(drawn.x())
-                                                        .arg(drawn.y())
-                                                        .arg(drawn.width())
-                                                        .arg(drawn.height())
-                                                        .arg(physical.x())
-                                                        .arg(physical.y())
-                                                        .arg(physical.width())
-                                                        .arg(physical.height())));
+                                                       .arg(what)
+                                                       .arg(drawn.x())
+                                                       .arg(drawn.y())
+                                                       .arg(drawn.width())
+                                                       .arg(drawn.height())
+                                                       .arg(physical.x())
+                                                       .arg(physical.y())
+                                                       .arg(physical.width())
+                                                       .arg(physical.height())));
     }
 
 private slots:
@@ -96,7 +96,7 @@ private slots:
     void no_caption_is_cut_data() {
         QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("checked");
-        for (const char* token : {"K", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".",  "/",  "+",
+        for (const char* token : {"K", "0", "1", "2", "3",  "4",  "5",  "6",  "7",  "8",  "9",  ".",  "/",  "+",
                                   "X", "-", "=", "C", "CE", "dB", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
             QTest::newRow(token) << token << false;
         // The checked range has the longest captions: "F (кГц)", "Z (кОм)".

@@ -29,9 +29,8 @@ constexpr auto shift = Qt::ShiftModifier;
 Press kp(int digit) { return {Qt::Key_0 + digit, keypad, QString::number(digit)}; }
 
 // What Num Lock off makes of keypad 0..9.
-constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown,
-                                    Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
-                                    Qt::Key_Up,     Qt::Key_PageUp};
+constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
+                                    Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
 Press kpOff(int digit) { return {numLockOff[digit], keypad, {}}; }
 
 const Press kpPoint{Qt::Key_Period, keypad, "."};
@@ -95,7 +94,8 @@ class KeyboardTest : public QObject, private WindowFixture {
         QApplication::sendEvent(now, &up);
     }
     void sendAll(const Presses& presses) {
-        for (const auto& p : presses) send(p);
+        for (const auto& p : presses)
+            send(p);
     }
 
 private slots:
@@ -208,10 +208,14 @@ private slots:
 
         const QString byZero = QString::fromUtf8("На ноль не делится");
         const QString badArgument = QString::fromUtf8("Недопустимый аргумент");
-        QTest::newRow("7 / 0 Enter") << Presses{kp(7), kpDivide, kp(0), kpEnter} << byZero << "=" << "7.";
-        QTest::newRow("7 / 0 +") << Presses{kp(7), kpDivide, kp(0), kpPlus} << byZero << "+" << "7.";
-        QTest::newRow("D at 0") << Presses{latin('D')} << badArgument << "dB" << "0.";
-        QTest::newRow("Russian D at 0") << Presses{russian(u'В')} << badArgument << "dB" << "0.";
+        QTest::newRow("7 / 0 Enter") << Presses{kp(7), kpDivide, kp(0), kpEnter} << byZero << "="
+                                     << "7.";
+        QTest::newRow("7 / 0 +") << Presses{kp(7), kpDivide, kp(0), kpPlus} << byZero << "+"
+                                 << "7.";
+        QTest::newRow("D at 0") << Presses{latin('D')} << badArgument << "dB"
+                                << "0.";
+        QTest::newRow("Russian D at 0") << Presses{russian(u'В')} << badArgument << "dB"
+                                        << "0.";
     }
 
     // The box comes up inside the key press that causes it, with the pressed

@@ -39,9 +39,8 @@ constexpr quint32 del = 0xffff, seven = 0x37;
 }  // namespace keysym
 
 // The keys that Num Lock off makes of keypad 0..9.
-constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown,
-                                    Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
-                                    Qt::Key_Up,     Qt::Key_PageUp};
+constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
+                                    Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
 
 struct LetterKey {
     char latin;

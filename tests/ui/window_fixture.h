@@ -42,7 +42,8 @@ protected:
     QList<BoxWatcher::Seen> stopWatchingBoxes() {
         const auto left = boxes ? boxes->take() : QList<BoxWatcher::Seen>{};
         boxes.reset();
-        for (const auto& box : left) qWarning("unexpected box: %s", qPrintable(box.text));
+        for (const auto& box : left)
+            qWarning("unexpected box: %s", qPrintable(box.text));
         return left;
     }
 
@@ -108,7 +109,8 @@ protected:
     // Clicks the keys of a script with the mouse, one click each, as a user
     // does.
     void clickScript(const QString& script, const std::function<void(int)>& afterToken = {}) {
-        pressScript(script, [this](Key k) { QTest::mouseClick(key(k), Qt::LeftButton); }, afterToken);
+        pressScript(
+            script, [this](Key k) { QTest::mouseClick(key(k), Qt::LeftButton); }, afterToken);
     }
 
     // Clicks a script as clickScript() does; the readout after each token.

@@ -28,9 +28,8 @@ struct QuantityCaptions {
 };
 
 constexpr QuantityCaptions quantityCaptions[] = {
-    {"Lx", "L (мкГ)", "L (мГ)"}, {"Cx", "C (пФ)", "C (нФ)"}, {"Fx", "F (МГц)", "F (кГц)"},
-    {"Zx", "Z (Ом)", "Z (кОм)"}, {"Rx", "R (Ом)", "R (кОм)"}, {"Ux", "U (В)", "U (мВ)"},
-    {"Ix", "I (А)", "I (мА)"},   {"Px", "P (Вт)", "P (мВт)"},
+    {"Lx", "L (мкГ)", "L (мГ)"}, {"Cx", "C (пФ)", "C (нФ)"}, {"Fx", "F (МГц)", "F (кГц)"}, {"Zx", "Z (Ом)", "Z (кОм)"},
+    {"Rx", "R (Ом)", "R (кОм)"}, {"Ux", "U (В)", "U (мВ)"},  {"Ix", "I (А)", "I (мА)"},    {"Px", "P (Вт)", "P (мВт)"},
 };
 
 }  // namespace
@@ -73,7 +72,8 @@ private slots:
         QCOMPARE(image.size(), QSize(32, 32));
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
         QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
         QVERIFY(colours.size() >= 4);  // body, outline, display, keys
     }
@@ -87,8 +87,7 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
 
-        auto row = [](const char* token, const char* caption, QRect place, const QString& family, int px,
-                      bool bold) {
+        auto row = [](const char* token, const char* caption, QRect place, const QString& family, int px, bool bold) {
             QTest::newRow(*token ? token : "readout") << token << u8s(caption) << place << family << px << bold;
         };
         row("", "0.", {8, 8, 200, 25}, Liberation, 13, false);
@@ -215,7 +214,8 @@ private slots:
 
         QStringList clicked;
         for (const auto& [name, spy] : spies)
-            for (int i = 0; i < spy->count(); ++i) clicked << name;
+            for (int i = 0; i < spy->count(); ++i)
+                clicked << name;
         QCOMPARE(clicked, QStringList{pressed});
         QCOMPARE(focusedKey(), focusOn);
         QVERIFY(!key("K")->isChecked());
@@ -238,10 +238,14 @@ private slots:
         // The key goes on to "=", which has the focus by then, and acts on it
         // as on any focused button: Space presses it, an arrow moves the focus
         // on from there (from "7" it would have gone to "6").
-        QTest::newRow("Space") << int(Qt::Key_Space) << "=" << "=";
-        QTest::newRow("letter A") << int(Qt::Key_A) << "" << "=";
-        QTest::newRow("main-row 7") << int(Qt::Key_7) << "" << "=";
-        QTest::newRow("arrow left") << int(Qt::Key_Left) << "" << "K";
+        QTest::newRow("Space") << int(Qt::Key_Space) << "="
+                               << "=";
+        QTest::newRow("letter A") << int(Qt::Key_A) << ""
+                                  << "=";
+        QTest::newRow("main-row 7") << int(Qt::Key_7) << ""
+                                    << "=";
+        QTest::newRow("arrow left") << int(Qt::Key_Left) << ""
+                                    << "K";
     }
 
     // Any key that the key preview sees moves the focus to "=", also one that
@@ -271,7 +275,8 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("unchecked");
         QTest::addColumn<QString>("checked");
-        for (const auto& q : quantityCaptions) QTest::newRow(q.token) << q.token << u8s(q.unchecked) << u8s(q.checked);
+        for (const auto& q : quantityCaptions)
+            QTest::newRow(q.token) << q.token << u8s(q.unchecked) << u8s(q.checked);
     }
 
     void range_box_switches_the_captions() {
@@ -370,9 +375,12 @@ private slots:
     void comma_separator_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("readout");
-        QTest::newRow("reset") << "" << "0,";
-        QTest::newRow("typed") << "1 2 . 5" << "12,5";
-        QTest::newRow("result") << "1 / 8 =" << "0,125";
+        QTest::newRow("reset") << ""
+                               << "0,";
+        QTest::newRow("typed") << "1 2 . 5"
+                               << "12,5";
+        QTest::newRow("result") << "1 / 8 ="
+                                << "0,125";
     }
 
     void comma_separator() {
