@@ -94,7 +94,7 @@ inline constexpr const KeySpec& specOf(Key k) { return KeyTable[static_cast<int>
 
 // The key a script token names, if any.
 inline constexpr std::optional<Key> keyOfToken(std::string_view token) {
-    for (const KeySpec& spec : KeyTable)
-        if (spec.token == token) return spec.key;
+    for (const KeySpec& entry : KeyTable)
+        if (entry.token == token) return entry.key;
     return std::nullopt;
 }

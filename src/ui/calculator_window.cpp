@@ -124,9 +124,9 @@ void CalculatorWindow::buildControls() {
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
-        const KeySpec& spec = specOf(control.key);
-        auto* b = new QPushButton(fromUtf8(spec.caption), this);
-        b->setObjectName(fromUtf8(spec.control));
+        const KeySpec& entry = specOf(control.key);
+        auto* b = new QPushButton(fromUtf8(entry.caption), this);
+        b->setObjectName(fromUtf8(entry.control));
         b->setGeometry(toPixels(control.place));
         b->setFont(fontOf(control.font));
         if (control.key == Key::Point && separator_ == ',')

@@ -75,18 +75,18 @@ std::string lower(std::string_view text) {
 // else QT_QPA_PLATFORM, else Wayland where a Wayland display or session is
 // announced and then X11. Each entry may carry ":arguments".
 std::vector<std::string> platformCandidates(int argc, const char* const* argv) {
-    std::string spec;
+    std::string list;
     if (const auto option = qtOptionValue(argc, argv, "-platform"))
-        spec = *option;
+        list = *option;
     else if (!env("QT_QPA_PLATFORM").empty())
-        spec = env("QT_QPA_PLATFORM");
+        list = env("QT_QPA_PLATFORM");
     else if (std::getenv("WAYLAND_DISPLAY") || env("XDG_SESSION_TYPE") == "wayland")
-        spec = "wayland;xcb";
+        list = "wayland;xcb";
     else
-        spec = "xcb";
+        list = "xcb";
 
     std::vector<std::string> names;
-    std::string_view rest = spec;
+    std::string_view rest = list;
     while (!rest.empty()) {
         const std::size_t end = rest.find(';');
         const std::string_view entry = rest.substr(0, end);

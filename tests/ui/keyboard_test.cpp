@@ -77,8 +77,8 @@ class KeyboardTest : public QObject, private WindowFixture {
 
     void open(char separator) {
         QVERIFY(showWindow(separator, Shown::Active));
-        for (const KeySpec& spec : KeyTable)
-            connect(key(spec.key), &QPushButton::clicked, this, [this, k = spec.key] { clicked << tokenOf(k); });
+        for (const KeySpec& entry : KeyTable)
+            connect(key(entry.key), &QPushButton::clicked, this, [this, k = entry.key] { clicked << tokenOf(k); });
     }
 
     // A key press and its release, to whatever has the focus, the way the

@@ -87,8 +87,8 @@ protected:
     // the object name of anything else.
     QString tokenOf(const QWidget* w) const {
         if (!w) return QStringLiteral("<none>");
-        for (const KeySpec& spec : KeyTable)
-            if (w == key(spec.key)) return tokenOf(spec.key);
+        for (const KeySpec& entry : KeyTable)
+            if (w == key(entry.key)) return tokenOf(entry.key);
         return w->objectName();
     }
     QString focusedKey() const { return tokenOf(QApplication::focusWidget()); }

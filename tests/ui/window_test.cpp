@@ -146,10 +146,10 @@ private slots:
     // The object names are the key table's: the one place where a key's
     // control is named.
     void controls_are_named_as_the_key_table_says() {
-        for (const KeySpec& spec : KeyTable) {
-            const QString name = QString::fromUtf8(spec.control.data(), qsizetype(spec.control.size()));
-            QCOMPARE(key(spec.key)->objectName(), name);
-            QCOMPARE(window->findChildren<QPushButton*>(name), QList<QPushButton*>{key(spec.key)});
+        for (const KeySpec& entry : KeyTable) {
+            const QString name = QString::fromUtf8(entry.control.data(), qsizetype(entry.control.size()));
+            QCOMPARE(key(entry.key)->objectName(), name);
+            QCOMPARE(window->findChildren<QPushButton*>(name), QList<QPushButton*>{key(entry.key)});
         }
         QCOMPARE(window->readoutLabel()->objectName(), QStringLiteral("Readout"));
     }
@@ -205,8 +205,8 @@ private slots:
         QFETCH(QString, pressed);
 
         QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
-        for (const KeySpec& spec : KeyTable)
-            spies.push_back({tokenOf(spec.key), std::make_shared<QSignalSpy>(key(spec.key), &QPushButton::clicked)});
+        for (const KeySpec& entry : KeyTable)
+            spies.push_back({tokenOf(entry.key), std::make_shared<QSignalSpy>(key(entry.key), &QPushButton::clicked)});
         key(focusOn)->setFocus();
         QCOMPARE(focusedKey(), focusOn);
 
