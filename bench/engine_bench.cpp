@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Presses per second through the calculator alone, on the fake window the
-// tests use: the cost of a press without Qt, for a mix of what users type.
+// Presses per second through the calculator alone: the cost of a press
+// without Qt, for a mix of what users type. The view it draws on keeps
+// nothing, so that what is measured is the calculator's own work.
 //
 //   engine_bench [--smoke] [Google Benchmark flags]
 //
@@ -10,9 +11,11 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "rig.h"
+#include "calculator/calculator.h"
+#include "key_script.h"
 
 namespace {
 
@@ -36,19 +39,29 @@ std::vector<Key> flatten(const std::string& script) {
     return keys;
 }
 
+// A window that shows nothing and counts the warnings it was asked for.
+class CountingView : public CalculatorView {
+public:
+    int warnings = 0;
+    void draw(const Panel&) override {}
+    void showWarning(std::string_view) override { ++warnings; }
+};
+
 void Mixed(benchmark::State& state) {
     const std::vector<Key> keys = flatten(MixedScript);
-    Rig rig;
+    CountingView view;
+    Calculator calc(view, '.');
+    calc.load();
     for (auto _ : state) {
         for (Key k : keys)
-            rig.press(k);
-        benchmark::DoNotOptimize(rig.readout());
+            calc.press(k);
+        benchmark::DoNotOptimize(calc.panel().readout);
     }
     // A pass that warns or does not end on the cleared readout took another
     // path than the one meant to be measured.
-    const char* broken = !rig.view.warnings.empty() ? "the mixed sequence raised a warning"
-                         : rig.readout() != "0."    ? "the mixed sequence did not end on \"0.\""
-                                                    : nullptr;
+    const char* broken = view.warnings != 0             ? "the mixed sequence raised a warning"
+                         : calc.panel().readout != "0." ? "the mixed sequence did not end on \"0.\""
+                                                        : nullptr;
     if (broken) {
         state.SkipWithError(broken);
         sequenceBroken = true;

@@ -19,7 +19,7 @@ Calculator::Calculator(CalculatorView& view, char separator) : session_(view, se
 void Calculator::load() {
     K_Click(session_);
     ResetState(session_);
-    finish();
+    finish(true);
 }
 
 void Calculator::press(Key key) {
@@ -28,7 +28,8 @@ void Calculator::press(Key key) {
     } catch (const Fault& fault) {
         session_.warn(fault.what());
     }
-    finish();
+    // Typing, CE and the range box leave the pending operation as it was.
+    finish(!(isDigit(key) || key == Key::Point || key == Key::CancelEntry || key == Key::Range));
 }
 
 void Calculator::paste(std::string_view text) {
@@ -36,19 +37,15 @@ void Calculator::paste(std::string_view text) {
         Paste(session_, *number);
     else
         session_.warn(messages::NotANumber);
-    finish();
+    finish(false);
 }
 
-void Calculator::finish() {
+void Calculator::finish(bool operationMayChange) {
     Panel& panel = session_.panel;
     const CalculatorState& st = session_.state;
     for (const UnitEntry& u : UnitTable)
         panel.stored[static_cast<int>(u.quantity)] = st.*u.reg;
-    if (pendingFrom_.count != st.OperandCount || !(pendingFrom_.operation == st.LastOperation) ||
-        !(pendingFrom_.accumulator == st.Accumulator)) {
-        pendingFrom_ = {st.OperandCount, st.LastOperation, st.Accumulator};
-        panel.pending = describePending(st, session_.separator);
-    }
+    if (operationMayChange) panel.pending = describePending(st, session_.separator);
     session_.view.draw(panel);
 }
 

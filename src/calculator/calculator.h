@@ -35,14 +35,8 @@ public:
 
 private:
     void run(Key key);
-    // Brings the texts that describe the state up to date and shows the panel.
-    void finish();
+    // Brings what the panel tells of the state up to date and shows it. The
+    // pending operation is written out only after a press that can change it.
+    void finish(bool operationMayChange);
     Session session_;
-
-    // What the pending text was last written from: the operator keys change
-    // it, most presses do not.
-    struct PendingFrom {
-        std::int16_t count = -1;
-        TaggedValue operation, accumulator;
-    } pendingFrom_;
 };

@@ -73,9 +73,8 @@ std::string pairsOf(Quantity q) {
 
 bool isPendingOperator(const TaggedValue& op, char separator) {
     if (op.kind() != TaggedValue::Kind::Text) return false;
-    for (const char* word : {"+", "-", "X", "/"})
-        if (op.equalsText(word, separator)) return true;
-    return false;
+    const std::string word = op.asText(separator);
+    return word == "+" || word == "-" || word == "X" || word == "/";
 }
 
 // The operand as "Копировать" copies it: a typed number without its
