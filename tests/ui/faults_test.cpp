@@ -114,8 +114,10 @@ private slots:
     // the top from one below, and the next one overflows. The count starts
     // one below the top rather than after 32766 presses.
     void count_overflow_from_the_window() {
-        state().OperandCount = 32766;
-        clickScript("Lx");
+        // Every one of the 32 767 presses goes through the window's own button.
+        QPushButton* l = key("Lx");
+        for (int i = 0; i < 32767; ++i)
+            l->click();
         QCOMPARE(state().OperandCount, std::int16_t(32767));
         QVERIFY(boxes->take().isEmpty());
 
