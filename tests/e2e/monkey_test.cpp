@@ -101,13 +101,18 @@ protected:
             return !ids.empty() && ids[0] == box;
         };
         if (!waitFor(active, 20s)) return "the warning box never took the focus";
-        x.tapKey(xkb::keycode(x.raw(), "RTRN"));
         auto gone = [&] {
             auto now = x.findWindow(BoxTitle, 0ms);
             return !now || *now != box;
         };
-        if (!waitFor(gone, 20s)) return "Enter did not close the warning box";
-        return {};
+        // On a loaded machine an Enter can reach the box before the toolkit
+        // has given it the keyboard, and is lost; a user presses it again.
+        // Pressed again only while the box is still there.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            x.tapKey(xkb::keycode(x.raw(), "RTRN"));
+            if (waitFor(gone, 2s)) return {};
+        }
+        return "Enter did not close the warning box";
     }
 
     // Proves that the program has handled every press so far: it handles

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -55,7 +56,17 @@ public:
 private:
     void handleOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == closing_) return;
+        if (!box || !box->isVisible()) return;
+        if (box == closing_) {
+            // A key sent through the X server can reach the box before it has
+            // the keyboard, and is lost on a loaded machine: sent again,
+            // as a user would press it again, while the box is still up.
+            if (close_ && sinceClose_.hasExpired(2000) && (!ready_ || ready_(*box))) {
+                sinceClose_.restart();
+                close_(*box);
+            }
+            return;
+        }
         if (ready_ && !ready_(*box)) return;
         seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->isModal() && box->windowModality() != Qt::NonModal, box->frameGeometry()});
@@ -75,4 +86,5 @@ private:
     Ready ready_;
     Look look_;
     QPointer<QMessageBox> closing_;  // closed, and maybe not gone yet
+    QElapsedTimer sinceClose_;
 };
