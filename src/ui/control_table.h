@@ -81,12 +81,6 @@ inline constexpr std::array<ControlSpec, KeyCount> ControlTable = {{
     {Key::P, "мощность", {4200, 2400, 735, 495}, Arial825, 27},
 }};
 
-inline constexpr const ControlSpec& controlOf(Key key) {
-    for (const ControlSpec& c : ControlTable)
-        if (c.key == key) return c;
-    throw "every key is in the control table";  // unreachable: the static_assert below holds it
-}
-
 // The units of the quantity captions as a screen reader should say them: the
 // symbol is what the caption shows in brackets.
 struct SpokenUnit {

@@ -31,13 +31,3 @@ inline std::vector<std::vector<Key>> keyScript(const std::string& script) {
     }
     return tokens;
 }
-
-// The script that presses these keys, one token each.
-inline std::string scriptOf(const std::vector<Key>& keys) {
-    std::string out;
-    for (Key k : keys) {
-        if (!out.empty()) out += ' ';
-        out += specOf(k).token;
-    }
-    return out;
-}
