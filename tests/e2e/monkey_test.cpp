@@ -94,25 +94,49 @@ protected:
     }
 
     // A box is closed as a user closes it: once it has the focus, Enter.
+    // The monkey's clicks land where a box opens, and a click that comes
+    // just as one opens may hit the box's frame; the user then mends what
+    // it did. The window manager's menu (the frame's icon) holds the
+    // keyboard: Escape closes it. An iconified or rolled-up box is brought
+    // back as a task bar brings it back. On a loaded machine an Enter can
+    // reach the box before the toolkit has given it the keyboard, and is
+    // lost: a user presses it again, while the box is still there.
     // Returns an empty text, or what went wrong.
     std::string closeBox(Window box) {
         auto active = [&] {
             const auto ids = x.longs(x.root(), "_NET_ACTIVE_WINDOW");
             return !ids.empty() && ids[0] == box;
         };
-        if (!waitFor(active, 20s)) return "the warning box never took the focus";
-        auto gone = [&] {
-            auto now = x.findWindow(BoxTitle, 0ms);
-            return !now || *now != box;
-        };
-        // On a loaded machine an Enter can reach the box before the toolkit
-        // has given it the keyboard, and is lost; a user presses it again.
-        // Pressed again only while the box is still there.
+        auto gone = [&] { return !x.exists(box); };
         for (int attempt = 0; attempt < 10; ++attempt) {
+            if (attempt > 0 && x.keyboardHeldByOthers()) {
+                x.tapKey(xkb::keycode(x.raw(), "ESC"));
+                ++mended;
+                continue;
+            }
+            if (!waitFor(active, 2s)) {
+                x.activate(box);
+                ++mended;
+                if (!waitFor(active, 20s)) return "the warning box never took the focus; " + focusReport(box);
+            }
             x.tapKey(xkb::keycode(x.raw(), "RTRN"));
             if (waitFor(gone, 2s)) return {};
         }
-        return "Enter did not close the warning box";
+        return "Enter did not close the warning box; " + focusReport(box);
+    }
+
+    // Who has the keyboard when a box does not answer, and the screen as it was.
+    std::string focusReport(Window box) {
+        const Window focus = x.inputFocus();
+        const auto active = x.longs(x.root(), "_NET_ACTIVE_WINDOW");
+        x.grabScreen(x.screen()).save(QString::fromUtf8(VYCH_SCREENSHOT_DIR "/monkey-stuck-box.png"));
+        auto hex = [](unsigned long id) {
+            char text[24];
+            std::snprintf(text, sizeof text, "0x%lx", id);
+            return std::string(text);
+        };
+        return "box " + hex(box) + ", window " + hex(window) + ", input focus " + hex(focus) + ", active " +
+               (active.empty() ? std::string("none") : hex(active[0]));
     }
 
     // Proves that the program has handled every press so far: it handles
@@ -121,7 +145,7 @@ protected:
     // the range box clicked again. Toggles the range box once.
     std::string answers() {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            if (auto box = x.findWindow(BoxTitle, 200ms)) {
+            if (auto box = x.findWindow(BoxTitle, 200ms, program->pid(), XDisplay::Shown::Held)) {
                 if (std::string failed = closeBox(*box); !failed.empty()) return failed;
                 ++boxes;
                 continue;
@@ -129,7 +153,9 @@ protected:
             const Rect area = rangeBoxArea();
             const QImage before = x.grabScreen(area);
             click(Key::Range);
-            if (waitFor([&] { return x.grabScreen(area) != before; }, 10s) && !x.findWindow(BoxTitle, 0ms)) return {};
+            if (waitFor([&] { return x.grabScreen(area) != before; }, 10s) &&
+                !x.findWindow(BoxTitle, 0ms, program->pid(), XDisplay::Shown::Held))
+                return {};
         }
         return "the range box did not answer a click";
     }
@@ -145,6 +171,7 @@ protected:
 
     XDisplay x;
     long boxes = 0;
+    long mended = 0;  // boxes that needed Escape or a task bar before Enter
     std::unique_ptr<Program> program;
     Window window = 0;
     std::vector<unsigned> keycodes;
@@ -174,7 +201,7 @@ TEST_F(Monkey, StaysAliveAnswersAndKeepsItsMemory) {
         }
         // A box comes up while the program handles the press, which may be
         // after this look; the next look, or the checks below, find it.
-        if (auto box = x.findWindow(BoxTitle, 0ms)) {
+        if (auto box = x.findWindow(BoxTitle, 0ms, program->pid(), XDisplay::Shown::Held)) {
             ASSERT_EQ(closeBox(*box), "") << "after press " << i;
             ++boxes;
         }
@@ -198,8 +225,10 @@ TEST_F(Monkey, StaysAliveAnswersAndKeepsItsMemory) {
         << "C did not bring back the start-up readout";
     x.grab(window).save(QString::fromUtf8(VYCH_SCREENSHOT_DIR "/monkey-end.png"));
 
-    std::printf("monkey: seed %ld, %ld presses (%ld clicks, %ld keys), %ld warning boxes closed\n", seed, presses,
-                clicks, keys, boxes);
+    std::printf(
+        "monkey: seed %ld, %ld presses (%ld clicks, %ld keys), %ld warning boxes closed, %ld of them "
+        "after Escape or a task bar's call\n",
+        seed, presses, clicks, keys, boxes, mended);
     std::printf("monkey: resident memory %ld KiB after 100 presses, %ld KiB after %ld\n", residentAfter100,
                 residentAtEnd, presses);
     RecordProperty("presses", int(presses));

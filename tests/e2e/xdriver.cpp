@@ -118,7 +118,8 @@ Rect XDisplay::screen() const {
 
 bool XDisplay::hasWindowManager() const { return !longs(root(), "_NET_SUPPORTING_WM_CHECK").empty(); }
 
-std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid) {
+std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid,
+                                           Shown shown) {
     const Atom netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING"), wmState = atom("WM_STATE");
     const bool managed = hasWindowManager();
     std::optional<Window> found;
@@ -132,10 +133,13 @@ std::optional<Window> XDisplay::findWindow(const std::string& title, std::chrono
             // Without a window manager nobody sets WM_STATE; with one, the
             // window counts once the manager has put it in the normal state.
             Property state = readProperty(display_, w, wmState, wmState);
+            const long wmStateNow =
+                state.format == 32 && state.count > 0 ? reinterpret_cast<long*>(state.data.get())[0] : WithdrawnState;
             XWindowAttributes attributes{};
-            const bool normal = !managed || (state.format == 32 && state.count > 0 &&
-                                             reinterpret_cast<long*>(state.data.get())[0] == NormalState);
-            if (normal && XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable) {
+            const bool normal = !managed || wmStateNow == NormalState;
+            const bool held = managed && shown == Shown::Held && wmStateNow == IconicState;
+            if (held ||
+                (normal && XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable)) {
                 found = w;
                 return;
             }
@@ -266,6 +270,30 @@ void XDisplay::requestState(Window window, const char* state, const char* second
     sync();
 }
 
+void XDisplay::activate(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager or task bar
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
+}
+
+bool XDisplay::exists(Window window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0;
+}
+
+bool XDisplay::keyboardHeldByOthers() const {
+    const int result = XGrabKeyboard(display_, root(), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(display_, CurrentTime);
+    sync();
+    return result == AlreadyGrabbed;
+}
+
 void XDisplay::closeWindow(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -323,5 +351,12 @@ QImage XDisplay::grabScreen(const Rect& area) const {
 }
 
 void XDisplay::sync() const { XSync(display_, False); }
+
+Window XDisplay::inputFocus() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+}
 
 }  // namespace xdriver

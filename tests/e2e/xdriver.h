@@ -81,7 +81,11 @@ public:
     // viewable and, where a window manager runs, in its normal state. With a
     // pid, only a window of that process: the window of a program started
     // for an earlier test can linger a moment after the program has ended.
-    std::optional<Window> findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid = 0);
+    // With Held, a window the manager holds but does not show (iconified,
+    // rolled up, on another desktop) counts too.
+    enum class Shown { Normal, Held };
+    std::optional<Window> findWindow(const std::string& title, std::chrono::milliseconds timeout, int pid = 0,
+                                     Shown shown = Shown::Normal);
     // Whether a window manager has announced itself on the root window.
     bool hasWindowManager() const;
 
@@ -115,6 +119,15 @@ public:
     // _NET_WM_STATE_MAXIMIZED_HORZ ...) to the window, as a task bar does.
     void requestState(Window window, const char* state, const char* second = nullptr);
 
+    // Asks the window manager to show and focus the window, as a task bar
+    // does: an iconified or rolled-up window comes back.
+    void activate(Window window);
+    // Whether the window still exists (it may be hidden).
+    bool exists(Window window) const;
+    // Whether another client holds the keyboard, as a window manager's menu
+    // does while it is open: keys then go to it, whatever has the focus.
+    bool keyboardHeldByOthers() const;
+
     // Asks the window to close as the title bar's close box does (WM_DELETE_WINDOW).
     void closeWindow(Window window);
 
@@ -122,6 +135,9 @@ public:
     // only what lies on the screen is taken.
     QImage grab(Window window) const;
     QImage grabScreen(const Rect& area) const;
+
+    // The window that has the keyboard (XGetInputFocus).
+    Window inputFocus() const;
 
     // Waits until the server has handled every request sent so far.
     void sync() const;
