@@ -256,30 +256,32 @@ void XDisplay::tapKey(unsigned keycode) {
 
 unsigned XDisplay::keycode(KeySym keysym) const { return XKeysymToKeycode(display_, keysym); }
 
-void XDisplay::requestState(Window window, const char* state, const char* second) {
+// A client message of 32-bit items, to the window itself or, as the EWMH
+// asks of requests to the window manager, to the root window.
+void XDisplay::message(Window window, const char* type, std::initializer_list<long> items, bool toManager) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = atom("_NET_WM_STATE");
+    event.xclient.message_type = atom(type);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // add
-    event.xclient.data.l[1] = long(atom(state));
-    event.xclient.data.l[2] = second ? long(atom(second)) : 0;
-    event.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    int i = 0;
+    for (long item : items)
+        event.xclient.data.l[i++] = item;
+    if (toManager)
+        XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    else
+        XSendEvent(display_, window, False, NoEventMask, &event);
     sync();
 }
 
+void XDisplay::requestState(Window window, const char* state, const char* second) {
+    // Add the state(s), as an application asks.
+    message(window, "_NET_WM_STATE", {1, long(atom(state)), second ? long(atom(second)) : 0, 1}, true);
+}
+
 void XDisplay::activate(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // from a pager or task bar
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    sync();
+    // As a pager or task bar asks.
+    message(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime}, true);
 }
 
 bool XDisplay::exists(Window window) const {
@@ -295,15 +297,7 @@ bool XDisplay::keyboardHeldByOthers() const {
 }
 
 void XDisplay::closeWindow(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(atom("WM_DELETE_WINDOW"));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    sync();
+    message(window, "WM_PROTOCOLS", {long(atom("WM_DELETE_WINDOW")), CurrentTime}, false);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -143,6 +144,8 @@ public:
     void sync() const;
 
 private:
+    void message(Window window, const char* type, std::initializer_list<long> items, bool toManager);
+
     _XDisplay* display_ = nullptr;
 };
 
