@@ -8,6 +8,7 @@
 
 #include "calculator_window.h"
 #include "command_line.h"
+#include "exit_watch.h"
 
 namespace {
 
@@ -69,6 +70,11 @@ int main(int argc, char* argv[]) {
     start.argv = argv;
     start.language = language;
     start.previous = qInstallMessageHandler(holdWhileStarting);
+    // Outlives the application object, whose teardown it watches.
+    ExitWatch watch(std::chrono::seconds(3), [](int status) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
     QApplication app(argc, argv);
     qInstallMessageHandler(start.previous);
     for (const auto& h : start.held)
@@ -83,5 +89,9 @@ int main(int argc, char* argv[]) {
     CalculatorWindow window(decimalSeparator(QLocale::system()));
     window.show();
     // Closing the window ends the program: nothing is asked or saved.
-    return app.exec();
+    const int status = app.exec();
+    // Only where the teardown is known to hang: on X11 it may wait, rightly,
+    // for a clipboard manager to take what the user copied.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) watch.arm(status);
+    return status;
 }
