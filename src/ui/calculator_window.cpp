@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWindow>
 #include <algorithm>
 #include <bit>
@@ -30,6 +31,42 @@
 #include "quantities/describe.h"
 
 namespace {
+
+// The range box. Checked, it turns dark with light text, which no style's
+// shade of grey says as plainly: all eight units change with it. The dark
+// look is one palette, kept for the box's life and handed to the style at
+// each paint. Set on the box at each toggle, a palette would be a new one to
+// the style every time, and its pixmap cache would keep the box's pictures
+// again for each. A palette, not a style sheet: a style sheet would cost
+// every start the sheet machinery for one button.
+class RangeBox : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (isChecked()) option->palette = checkedLook();
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) checkedLook_.reset();
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    const QPalette& checkedLook() const {
+        if (!checkedLook_) {
+            QPalette look = palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                look.setColor(group, QPalette::Button, QColor(0x1f, 0x5f, 0xa6));
+                look.setColor(group, QPalette::ButtonText, Qt::white);
+            }
+            checkedLook_ = look;
+        }
+        return *checkedLook_;
+    }
+    mutable std::optional<QPalette> checkedLook_;
+};
 
 QRect toPixels(const Twips& t) {
     return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
@@ -125,7 +162,8 @@ void CalculatorWindow::buildControls() {
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
         const KeySpec& entry = specOf(control.key);
-        auto* b = new QPushButton(fromUtf8(entry.caption), this);
+        auto* b = control.key == Key::Range ? new RangeBox(fromUtf8(entry.caption), this)
+                                            : new QPushButton(fromUtf8(entry.caption), this);
         b->setObjectName(fromUtf8(entry.control));
         b->setGeometry(toPixels(control.place));
         b->setFont(fontOf(control.font));
@@ -184,12 +222,7 @@ void CalculatorWindow::draw(const Panel& panel) {
     const QString description = fromUtf8(Readout.accessibleDescription);
     const QString readoutNote = pending.isEmpty() ? description : description + QStringLiteral(", ожидает: ") + pending;
     if (readout_->accessibleDescription() != readoutNote) readout_->setAccessibleDescription(readoutNote);
-    QPushButton* k = button(Key::Range);
-    k->setChecked(panel.rangeChecked);
-    if (rangeBoxLook_ != panel.rangeChecked) {
-        styleRangeBox(*k, panel.rangeChecked);
-        rangeBoxLook_ = panel.rangeChecked;
-    }
+    button(Key::Range)->setChecked(panel.rangeChecked);
 }
 
 // What a quantity key holds, for the eye and for a screen reader, which says
@@ -361,18 +394,4 @@ QString quantitySpokenName(Quantity quantity, const QString& caption) {
     for (const SpokenUnit& unit : SpokenUnits)
         if (symbol == fromUtf8(unit.symbol)) return quantityName + QStringLiteral(", ") + fromUtf8(unit.word);
     return quantityName + QStringLiteral(", ") + symbol;
-}
-
-void styleRangeBox(QPushButton& box, bool checked) {
-    // Pressed in, the box turns dark with light text, which no style's shade
-    // of grey says as plainly. A palette, not a style sheet: a style sheet
-    // would cost every start the sheet machinery for one button.
-    QPalette look = box.parentWidget() ? box.parentWidget()->palette() : QApplication::palette();
-    if (checked) {
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
-            look.setColor(group, QPalette::Button, QColor(0x1f, 0x5f, 0xa6));
-            look.setColor(group, QPalette::ButtonText, Qt::white);
-        }
-    }
-    box.setPalette(look);
 }

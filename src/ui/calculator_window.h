@@ -56,7 +56,6 @@ private:
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
-    std::optional<bool> rangeBoxLook_;  // the look the range box was last given
     // What each quantity key's note was last written from.
     struct Noted {
         float stored;
@@ -79,7 +78,3 @@ QString readoutForClipboard(const QString& readout, char separator);
 // A quantity key's spoken name for its caption: "индуктивность, микрогенри"
 // for "L (мкГ)".
 QString quantitySpokenName(Quantity quantity, const QString& caption);
-
-// The range box drawn so that its checked state shows at a glance: all eight
-// units change with it.
-void styleRangeBox(QPushButton& box, bool checked);

@@ -4,7 +4,11 @@
 // range box's state; and the habits that must not lose it: a click leaves
 // the focus alone, a warning box leaves the readout in sight.
 #include <QLabel>
+#include <QMap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSet>
+#include <QStyleOption>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -137,6 +141,34 @@ private slots:
         QVERIFY2(after.lightness() + 100 < before.lightness(),
                  qPrintable(QStringLiteral("%1 -> %2").arg(before.name(), after.name())));
         QCOMPARE(k->text(), u8s("Диапазон"));
+    }
+
+    // The style's pixmap cache keys its pictures on the palette they were
+    // drawn with: each look must reach it as the same palette at every
+    // toggle, or the cache keeps the box's pictures once more for each.
+    void range_box_looks_reuse_the_style_cache() {
+        struct Recorder : QProxyStyle {
+            mutable QList<std::pair<bool, qint64>> drawn;  // checked, palette key
+            void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const override {
+                if (element == CE_PushButton)
+                    drawn.append({bool(option->state & State_On), option->palette.cacheKey()});
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+        };
+        auto* k = key("K");
+        auto* recorder = new Recorder;
+        recorder->setParent(k);
+        k->setStyle(recorder);
+        for (int toggle = 0; toggle < 4; ++toggle) {
+            clickScript("K");
+            k->grab();
+        }
+        QMap<bool, QSet<qint64>> keys;
+        for (const auto& [checked, key] : recorder->drawn)
+            keys[checked].insert(key);
+        QCOMPARE(keys.value(true).size(), 1);
+        QCOMPARE(keys.value(false).size(), 1);
     }
 };
 
