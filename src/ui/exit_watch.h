@@ -9,9 +9,10 @@
 
 // Ends the process if tearing the toolkit down after the event loop takes
 // longer than it ever should. Qt 6.4's Wayland client can deadlock there:
-// its display waits for an event thread that waits, in libwayland, for a
-// read the main thread prepared and will never make. The window is gone by
-// then, so the user sees nothing, but the process would never end.
+// its display waits for one of its event threads, which waits in
+// libwayland for a read that another thread prepared and will never make.
+// The window is gone by then, so the user sees nothing, but the process
+// would never end.
 //
 // Declared before the application object, armed once the event loop has
 // returned; its destructor, after the application's, stops the clock.
