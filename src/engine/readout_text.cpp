@@ -75,20 +75,57 @@ std::string writeNumber(T value, int significantDigits, char separator);
 template <typename T>
 constexpr int digitsOf = std::is_same_v<T, float> ? 7 : 15;
 
+// A number as its significant digits and the power of ten of the first of
+// them: compared so, two decimal texts compare exactly, where a binary type
+// would round them first (and MinGW reads long double only as a double).
+struct Decimal {
+    std::string digits;  // without leading or trailing zeros; empty for zero
+    long long power = 0;
+};
+
+// From a text as normalise writes it: [-]digits[.digits][E[+-]digits].
+Decimal decimalOf(std::string_view plain) {
+    if (!plain.empty() && plain.front() == '-') plain.remove_prefix(1);
+    const std::size_t e = plain.find_first_of("Ee");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < plain.size() && plain[i] == '-';
+        if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) ++i;
+        for (; i < plain.size(); ++i)
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (plain[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    const std::string_view mantissa = plain.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    Decimal d;
+    d.digits = std::string(whole);
+    if (point != std::string_view::npos) d.digits += mantissa.substr(point + 1);
+    d.power = static_cast<long long>(whole.size()) - 1 + exponent;
+    const std::size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) return {};
+    d.digits.erase(0, first);
+    d.power -= static_cast<long long>(first);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return d;
+}
+
+bool atMost(const Decimal& a, const Decimal& b) {
+    if (a.digits.empty()) return true;
+    if (b.digits.empty()) return false;
+    if (a.power != b.power) return a.power < b.power;
+    // Without trailing zeros, a prefix is the smaller number.
+    return a.digits.compare(b.digits) <= 0;
+}
+
 // The writer rounds the largest values up, to digits beyond the type's range:
 // the largest double is written 1.79769313486232E+308. Such a text reads as
 // the largest value, so that every number the readout shows reads back.
 template <typename T>
 bool withinWrittenMaximum(const std::string& plain) {
-    static const long double limit = [] {
-        const std::string text = writeNumber(std::numeric_limits<T>::max(), digitsOf<T>, '.');
-        long double v = 0;
-        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-        return v;
-    }();
-    long double v = 0;
-    auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v, std::chars_format::general);
-    return ec == std::errc() && std::fabs(v) <= limit;
+    static const Decimal limit = decimalOf(writeNumber(std::numeric_limits<T>::max(), digitsOf<T>, '.'));
+    return atMost(decimalOf(plain), limit);
 }
 
 template <typename T>

@@ -54,6 +54,48 @@ constexpr Row<quint32> xkbKeys[] = {
 };
 // clang-format on
 
+// Windows' virtual-key codes of the keys in the table. The letters' codes
+// are their Latin capitals on every layout, so the Russian layout's "Д" key
+// is VK_L.
+// clang-format off
+constexpr Row<quint32> windowsKeys[] = {
+    {0x60, Key::Digit0},   {0x61, Key::Digit1}, {0x62, Key::Digit2},   {0x63, Key::Digit3},
+    {0x64, Key::Digit4},   {0x65, Key::Digit5}, {0x66, Key::Digit6},   {0x67, Key::Digit7},
+    {0x68, Key::Digit8},   {0x69, Key::Digit9}, {0x6e, Key::Point},    {0x6a, Key::Multiply},
+    {0x6f, Key::Divide},   {0x6b, Key::Add},    {0x6d, Key::Subtract}, {0x1b, Key::CancelEntry},
+    {'F', Key::F},         {'C', Key::C},       {'L', Key::L},         {'Z', Key::Z},
+    {'I', Key::I},         {'P', Key::P},       {'U', Key::U},         {'R', Key::R},
+    {'D', Key::Decibel},
+    // VK_SEPARATOR: the second decimal key of the Brazilian keypad.
+    {0x6c, Key::Point},
+};
+
+// With Num Lock off the keypad sends the codes of the editing keys (VK_HOME
+// for keypad 7, VK_DELETE for the decimal key); its own scan codes, which
+// lack the extended bit, say which keypad key it was.
+constexpr Row<quint32> windowsKeypadScanCodes[] = {
+    {0x52, Key::Digit0}, {0x4f, Key::Digit1}, {0x50, Key::Digit2}, {0x51, Key::Digit3},
+    {0x4b, Key::Digit4}, {0x4c, Key::Digit5}, {0x4d, Key::Digit6}, {0x47, Key::Digit7},
+    {0x48, Key::Digit8}, {0x49, Key::Digit9}, {0x53, Key::Point},
+};
+// clang-format on
+
+constexpr quint32 vkDelete = 0x2e, windowsExtended = 0x100;
+
+bool isWindowsEditingKey(quint32 vk) {
+    // VK_CLEAR (keypad 5), VK_PRIOR ... VK_DOWN, VK_INSERT, VK_DELETE.
+    return vk == 0x0c || (vk >= 0x21 && vk <= 0x28) || vk == 0x2d || vk == vkDelete;
+}
+
+std::optional<Key> byVirtualKey(quint32 vk, quint32 scanCode) {
+    if (isWindowsEditingKey(vk)) {
+        if (!(scanCode & windowsExtended))
+            if (const auto key = find(windowsKeypadScanCodes, scanCode)) return key;
+        return vk == vkDelete ? std::optional(Key::Cancel) : std::nullopt;
+    }
+    return find(windowsKeys, vk);
+}
+
 // Keypad keys by Qt's key code, with Num Lock on and off. Keypad 5 with Num
 // Lock off is "Begin", which Qt calls Clear.
 // clang-format off
@@ -139,11 +181,14 @@ Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
 ScanCodes platformScanCodes() {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) return ScanCodes::Xkb;
+    if (platform == QLatin1String("windows")) return ScanCodes::Windows;
     return ScanCodes::Foreign;
 }
 
 std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes) {
     if (const char32_t c = capital(event.key()); isLatinLetter(c)) return byLatinLetter(c);
+    if (scanCodes == ScanCodes::Windows && event.nativeVirtualKey() != 0)
+        return byVirtualKey(event.nativeVirtualKey(), event.nativeScanCode());
     if (const Named named = bySymbol(event, scanCodes); named.namesKey) return named.key;
     if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0) return find(xkbKeys, event.nativeScanCode());
     return std::nullopt;

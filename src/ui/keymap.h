@@ -39,6 +39,13 @@ class QKeyEvent;
 //    Russian layout and presses L; the F key types "φ" in the Greek one and
 //    presses F; the D key types "А" in the Bulgarian one and presses dB), and
 //    keys whose symbol Qt has no code for.
+//    On Windows the native virtual key decides instead, whenever the event
+//    has one: Windows gives the nine letter keys their Latin virtual key
+//    under every layout of another script (the L key is VK_L in the Russian
+//    layout), the keypad keys theirs (VK_NUMPAD0 ... VK_DIVIDE, VK_DECIMAL),
+//    and with Num Lock off the keypad sends the editing keys' codes, which
+//    the scan code tells apart: only the editing block's keys carry the
+//    extended bit.
 // 4. Otherwise the nine Cyrillic letters press the keys that type them in
 //    the Russian layout: where no place is known, or a virtual keyboard sent
 //    the letter on a keycode outside the letter block.
@@ -53,6 +60,7 @@ class QKeyEvent;
 enum class ScanCodes {
     Foreign,  // no scan code, or one that is not an XKB keycode: go by key()
     Xkb,      // the XKB keycode, evdev code + 8; the native virtual key is the XKB keysym
+    Windows,  // the set-1 make code, plus 0x100 for an extended key; the native virtual key is the VK code
 };
 
 ScanCodes platformScanCodes();

@@ -38,6 +38,24 @@ constexpr quint32 kpDecimal = 0xffae, kpSeparator = 0xffac, kpDelete = 0xff9f, k
 constexpr quint32 del = 0xffff, seven = 0x37;
 }  // namespace keysym
 
+// Windows: the set-1 scan code (0x100 marks an extended key) and the
+// virtual-key code, which the windows platform gives as the native virtual key.
+namespace win {
+constexpr quint32 kpScan[10] = {0x52, 0x4f, 0x50, 0x51, 0x4b, 0x4c, 0x4d, 0x47, 0x48, 0x49};
+constexpr quint32 kpVk[10] = {0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69};
+// Num Lock off: VK_INSERT, VK_END, VK_DOWN, VK_NEXT, VK_LEFT, VK_CLEAR, VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR.
+constexpr quint32 kpNumLockOffVk[10] = {0x2d, 0x23, 0x28, 0x22, 0x25, 0x0c, 0x27, 0x24, 0x26, 0x21};
+constexpr quint32 kpDecimalScan = 0x53, kpMultiplyScan = 0x37, kpDivideScan = 0x135, kpAddScan = 0x4e,
+                  kpSubtractScan = 0x4a, kpEnterScan = 0x11c;
+constexpr quint32 vkDecimal = 0x6e, vkSeparator = 0x6c, vkMultiply = 0x6a, vkDivide = 0x6f, vkAdd = 0x6b,
+                  vkSubtract = 0x6d;
+constexpr quint32 vkDelete = 0x2e, vkEscape = 0x1b, vkReturn = 0x0d, vkSpace = 0x20, vkHome = 0x24, vkInsert = 0x2d,
+                  vkOemPeriod = 0xbe, vkOemPlus = 0xbb, vkOemMinus = 0xbd;
+constexpr quint32 deleteScan = 0x153, homeScan = 0x147, insertScan = 0x152, escapeScan = 0x01, spaceScan = 0x39,
+                  returnScan = 0x1c;
+constexpr quint32 row1Scan = 0x02;  // main-row "1"; "0" is row1Scan + 9
+}  // namespace win
+
 // The keys that Num Lock off makes of keypad 0..9.
 constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
                                     Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
@@ -46,13 +64,14 @@ struct LetterKey {
     char latin;
     char16_t cyrillicCapital, cyrillicSmall;  // what the Russian layout types on that key
     quint32 xkb;
+    quint32 windowsScan;
     const char* control;
 };
 
 constexpr LetterKey letterKeys[] = {
-    {'F', u'А', u'а', 41, "Fx"}, {'C', u'С', u'с', 54, "Cx"}, {'L', u'Д', u'д', 46, "Lx"},
-    {'Z', u'Я', u'я', 52, "Zx"}, {'I', u'Ш', u'ш', 31, "Ix"}, {'P', u'З', u'з', 33, "Px"},
-    {'U', u'Г', u'г', 30, "Ux"}, {'R', u'К', u'к', 27, "Rx"}, {'D', u'В', u'в', 40, "Decibel"},
+    {'F', u'А', u'а', 41, 0x21, "Fx"}, {'C', u'С', u'с', 54, 0x2e, "Cx"}, {'L', u'Д', u'д', 46, 0x26, "Lx"},
+    {'Z', u'Я', u'я', 52, 0x2c, "Zx"}, {'I', u'Ш', u'ш', 31, 0x17, "Ix"}, {'P', u'З', u'з', 33, 0x19, "Px"},
+    {'U', u'Г', u'г', 30, 0x16, "Ux"}, {'R', u'К', u'к', 27, 0x13, "Rx"}, {'D', u'В', u'в', 40, 0x20, "Decibel"},
 };
 
 constexpr auto none = Qt::NoModifier;
@@ -75,6 +94,13 @@ class KeymapTest : public QObject {
     void wayland(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, quint32 keysym,
                  const QString& text, const char* control) {
         row(name + " (Wayland)", key, mods, scan, text, ScanCodes::Xkb, control, keysym);
+    }
+
+    // A key as the windows platform delivers it: the scan code and the
+    // virtual-key code.
+    void windows(const QString& name, int key, Qt::KeyboardModifiers mods, quint32 scan, quint32 vk,
+                 const QString& text, const char* control) {
+        row(name + " (Windows)", key, mods, scan, text, ScanCodes::Windows, control, vk);
     }
 
     // Every row twice: as xcb or Wayland deliver it, and as a synthesized
@@ -233,6 +259,87 @@ private slots:
         row("keypad 7, foreign scan code", Qt::Key_7, keypad, 0x47, "7", ScanCodes::Foreign, "Number7");
         row("Russian F, foreign scan code", u'А', none, 0x21, "а", ScanCodes::Foreign, "Fx");
     }
+
+    // Windows reads the virtual-key code, which names the key the same way
+    // under every layout, and the scan code where Num Lock off makes the
+    // keypad send the editing keys' codes.
+    void pressesByVirtualKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ScanCodes>("codes");
+        QTest::addColumn<QString>("control");
+
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const QByteArray number = "Number" + digit.toLatin1();
+            windows("keypad " + digit, Qt::Key_0 + d, keypad, win::kpScan[d], win::kpVk[d], digit, number.constData());
+            windows("keypad " + digit + ", Num Lock off", numLockOff[d], keypad, win::kpScan[d], win::kpNumLockOffVk[d],
+                    {}, number.constData());
+            windows("keypad " + digit + ", Num Lock on, Shift", numLockOff[d], keypad | shift, win::kpScan[d],
+                    win::kpNumLockOffVk[d], {}, number.constData());
+            windows("main-row " + digit, Qt::Key_0 + d, none, d == 0 ? win::row1Scan + 9 : win::row1Scan + d - 1,
+                    '0' + quint32(d), digit, "");
+        }
+        windows("keypad decimal", Qt::Key_Period, keypad, win::kpDecimalScan, win::vkDecimal, ".", "Decmal");
+        windows("keypad decimal, comma locale", Qt::Key_Comma, keypad, win::kpDecimalScan, win::vkDecimal, ",",
+                "Decmal");
+        windows("keypad decimal, Num Lock off", Qt::Key_Delete, keypad, win::kpDecimalScan, win::vkDelete, {},
+                "Decmal");
+        windows("keypad separator, the second decimal key", Qt::Key_Period, keypad, 0x7e, win::vkSeparator, ".",
+                "Decmal");
+        windows("keypad *", Qt::Key_Asterisk, keypad, win::kpMultiplyScan, win::vkMultiply, "*", "Operator2");
+        windows("keypad /", Qt::Key_Slash, keypad, win::kpDivideScan, win::vkDivide, "/", "Operator0");
+        windows("keypad +", Qt::Key_Plus, keypad, win::kpAddScan, win::vkAdd, "+", "Operator1");
+        windows("keypad -", Qt::Key_Minus, keypad, win::kpSubtractScan, win::vkSubtract, "-", "Operator3");
+        windows("keypad Enter", Qt::Key_Enter, keypad, win::kpEnterScan, win::vkReturn, "\r", "");
+        windows("Delete", Qt::Key_Delete, none, win::deleteScan, win::vkDelete, {}, "Cancel");
+        windows("Shift+Delete", Qt::Key_Delete, shift, win::deleteScan, win::vkDelete, {}, "Cancel");
+        windows("Delete without a scan code", Qt::Key_Delete, none, 0, win::vkDelete, {}, "Cancel");
+        windows("Escape", Qt::Key_Escape, none, win::escapeScan, win::vkEscape, "\x1b", "CancelEntry");
+
+        for (const auto& l : letterKeys) {
+            const QString latin = QChar::fromLatin1(l.latin);
+            const QString small = latin.toLower();
+            const int qtLatin = Qt::Key_A + (l.latin - 'A');
+            windows(latin, qtLatin, none, l.windowsScan, quint32(l.latin), small, l.control);
+            windows("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.windowsScan, quint32(l.latin), {}, l.control);
+            windows("Russian " + latin, l.cyrillicCapital, none, l.windowsScan, quint32(l.latin),
+                    QString(QChar(l.cyrillicSmall)), l.control);
+            windows("Russian Shift+" + latin, l.cyrillicCapital, shift, l.windowsScan, quint32(l.latin),
+                    QString(QChar(l.cyrillicCapital)), l.control);
+        }
+        // Other layouts of another script: the virtual key is the key's place,
+        // where the Cyrillic letter alone would name the Russian layout's key.
+        windows("Bulgarian А (on the D key)", u'А', none, 0x20, 'D', "а", "Decibel");
+        windows("Greek Φ (on the F key)", u'Φ', none, 0x21, 'F', "φ", "Fx");
+        // A Latin layout that moves letters moves their virtual keys with them.
+        windows("German Z (on the Y place)", Qt::Key_Z, none, 0x15, 'Z', "z", "Zx");
+        windows("German Y (on the Z place)", Qt::Key_Y, none, 0x2c, 'Y', "y", "");
+
+        // Keys outside the table.
+        windows("main-row Shift+8 (*)", Qt::Key_Asterisk, shift, 0x09, '8', "*", "");
+        windows("main-row +", Qt::Key_Plus, shift, 0x0d, win::vkOemPlus, "+", "");
+        windows("main-row -", Qt::Key_Minus, none, 0x0c, win::vkOemMinus, "-", "");
+        windows("main-row .", Qt::Key_Period, none, 0x34, win::vkOemPeriod, ".", "");
+        windows("Home", Qt::Key_Home, none, win::homeScan, win::vkHome, {}, "");
+        windows("Insert", Qt::Key_Insert, none, win::insertScan, win::vkInsert, {}, "");
+        windows("Space", Qt::Key_Space, none, win::spaceScan, win::vkSpace, " ", "");
+        windows("Return", Qt::Key_Return, none, win::returnScan, win::vkReturn, "\r", "");
+        windows("A", Qt::Key_A, none, 0x1e, 'A', "a", "");
+        windows("Russian Ф (on the A key)", u'Ф', none, 0x1e, 'A', "ф", "");
+
+        // An event without a virtual key (synthesized, as by a test tool)
+        // goes by its symbol, as on every platform.
+        windows("synthesized keypad 7", Qt::Key_7, keypad, 0, 0, "7", "Number7");
+        windows("synthesized keypad Home", Qt::Key_Home, keypad, 0, 0, {}, "Number7");
+        windows("synthesized Russian Д", u'Д', none, 0, 0, "д", "Lx");
+        windows("synthesized main-row 7", Qt::Key_7, none, 0, 0, "7", "");
+    }
+
+    void pressesByVirtualKey() { pressesByPhysicalKey(); }
 
     void pressesByPhysicalKey() {
         QFETCH(int, key);
