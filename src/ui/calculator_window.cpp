@@ -29,6 +29,7 @@
 #include "frame_extents.h"
 #include "keymap.h"
 #include "quantities/describe.h"
+#include "stand_in_fonts.h"
 
 namespace {
 
@@ -79,9 +80,16 @@ QFont fontOf(const FontSpec& look) {
     // loads the font, which cost about a millisecond of start-up over the
     // window's faces. Where a family is missing, fontconfig's own substitution
     // finds its stand-in (Liberation Sans and Arial are aliases there).
+    // On Windows the designed families are the system's own, and the
+    // stand-ins shipped with the program take over where one is missing.
     switch (look.face) {
+#ifdef Q_OS_WIN
+    case Face::Arial: font.setFamily(QStringLiteral("Arial")); break;
+    case Face::ComicSans: font.setFamily(QStringLiteral("Comic Sans MS")); break;
+#else
     case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
+#endif
     case Face::System: break;
     }
     font.setPixelSize(look.pixelSize);
@@ -115,6 +123,9 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(toPixels(ClientArea).size());
+#ifdef Q_OS_WIN
+    useStandInFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#endif
     setFont(fontOf(WindowFont));
 
     QPalette menuColoured = palette();

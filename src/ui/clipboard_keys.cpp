@@ -10,32 +10,42 @@ namespace {
 
 // XKB keycodes of the C, V and Insert keys on a PC keyboard.
 constexpr quint32 XkbC = 54, XkbV = 55, XkbInsert = 118;
+// Windows' virtual-key codes of the same keys, which follow the place under
+// a layout of another script; Insert's scan code has the extended bit on the
+// editing block only, not on keypad 0 with Num Lock off.
+constexpr quint32 VkC = 'C', VkV = 'V', VkInsert = 0x2d, WindowsExtended = 0x100;
 
-bool isKey(const QKeyEvent& event, int latin, char16_t cyrillic, quint32 xkb) {
+bool isKey(const QKeyEvent& event, ScanCodes codes, int latin, char16_t cyrillic, quint32 xkb, quint32 vk) {
     if (event.key() == latin || event.key() == cyrillic) return true;
-    return platformScanCodes() == ScanCodes::Xkb && event.nativeScanCode() == xkb;
+    if (codes == ScanCodes::Windows) return event.nativeVirtualKey() == vk;
+    return codes == ScanCodes::Xkb && event.nativeScanCode() == xkb;
 }
 
-bool isEditingInsert(const QKeyEvent& event) {
+bool isEditingInsert(const QKeyEvent& event, ScanCodes codes) {
     if (event.modifiers() & Qt::KeypadModifier) return false;
+    if (codes == ScanCodes::Windows && event.nativeVirtualKey() != 0)
+        return event.nativeVirtualKey() == VkInsert &&
+               (event.nativeScanCode() == 0 || (event.nativeScanCode() & WindowsExtended));
     if (event.key() == Qt::Key_Insert) return true;
-    return platformScanCodes() == ScanCodes::Xkb && event.nativeScanCode() == XkbInsert;
+    return codes == ScanCodes::Xkb && event.nativeScanCode() == XkbInsert;
 }
 
 }  // namespace
 
-std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event) {
+std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event, ScanCodes codes) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier) {
-        if (isKey(event, Qt::Key_C, u'С', XkbC) || isEditingInsert(event)) return ClipboardKey::Copy;
-        if (isKey(event, Qt::Key_V, u'М', XkbV)) return ClipboardKey::Paste;
+        if (isKey(event, codes, Qt::Key_C, u'С', XkbC, VkC) || isEditingInsert(event, codes)) return ClipboardKey::Copy;
+        if (isKey(event, codes, Qt::Key_V, u'М', XkbV, VkV)) return ClipboardKey::Paste;
     }
-    if (mods == Qt::ShiftModifier && isEditingInsert(event)) return ClipboardKey::Paste;
+    if (mods == Qt::ShiftModifier && isEditingInsert(event, codes)) return ClipboardKey::Paste;
     // The keyboards' own Copy and Paste keys.
     if (event.key() == Qt::Key_Copy) return ClipboardKey::Copy;
     if (event.key() == Qt::Key_Paste) return ClipboardKey::Paste;
     return std::nullopt;
 }
+
+std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event) { return clipboardKey(event, platformScanCodes()); }
 
 bool isShortcutChord(const QKeyEvent& event) {
     if (!(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;

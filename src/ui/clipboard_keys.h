@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "keymap.h"
+
 class QKeyEvent;
 
 // The clipboard's keys, as in every desktop program: Ctrl+C and Ctrl+Insert
@@ -12,6 +14,8 @@ class QKeyEvent;
 // pastes too; Insert is the editing block's, never keypad 0 with Num Lock off.
 enum class ClipboardKey { Copy, Paste };
 
+std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event, ScanCodes scanCodes);
+// As read on the running platform.
 std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event);
 
 // A letter with Ctrl or Alt held is a shortcut, not the letter: it presses no key.

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +56,7 @@ bool takesValue(std::string_view option) {
     return false;
 }
 
+#ifndef _WIN32
 // The value of a Qt option's last occurrence, as Qt takes it.
 std::optional<std::string_view> qtOptionValue(int argc, const char* const* argv, std::string_view option) {
     std::optional<std::string_view> value;
@@ -128,6 +133,8 @@ std::string noDisplayLine(Language language, const std::string& reason) {
                                          : "vychislitel: no display: cannot open the window (" + reason + ")";
 }
 
+#endif
+
 }  // namespace
 
 Language userLanguage() {
@@ -135,6 +142,10 @@ Language userLanguage() {
         const std::string_view value = env(name);
         if (!value.empty()) return value.substr(0, 2) == "ru" ? Language::Russian : Language::English;
     }
+#ifdef _WIN32
+    // Windows says it with the language of its user interface instead.
+    if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN) return Language::Russian;
+#endif
     return Language::English;
 }
 
@@ -172,6 +183,10 @@ std::string usageText(Language language) {
 
 std::string versionLine() { return "vychislitel " VYCH_VERSION; }
 
+#ifdef _WIN32
+// Windows always has its desktop to show the window on.
+std::optional<std::string> missingDisplay(int, const char* const*, Language) { return std::nullopt; }
+#else
 std::optional<std::string> missingDisplay(int argc, const char* const* argv, Language language) {
     const bool russian = language == Language::Russian;
     const auto displayOption = qtOptionValue(argc, argv, "-display");
@@ -204,3 +219,4 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv, Lan
             language, russian ? "не задан DISPLAY или WAYLAND_DISPLAY" : "neither DISPLAY nor WAYLAND_DISPLAY is set");
     return noDisplayLine(language, firstReason.value_or(""));
 }
+#endif

@@ -6,17 +6,48 @@
 #include <cstdlib>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+#endif
+
 #include "calculator_window.h"
 #include "command_line.h"
 #include "exit_watch.h"
 
 namespace {
 
+#ifdef _WIN32
+// A program of the Windows GUI subsystem starts without a console of its own:
+// the text goes to the file or pipe that standard output was redirected to,
+// else to the console of the command prompt that started the program. A
+// console is written in UTF-16, which it shows whatever its code page.
+// 0, or 1 when it could not be written.
+int printed(const std::string& text) {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) == FILE_TYPE_UNKNOWN) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS)) return 1;
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                          nullptr);
+        if (out == INVALID_HANDLE_VALUE) return 1;
+    }
+    DWORD written = 0;
+    if (DWORD mode = 0; GetConsoleMode(out, &mode)) {
+        const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+        std::wstring wide(std::size_t(size), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+        return WriteConsoleW(out, wide.data(), DWORD(wide.size()), &written, nullptr) ? 0 : 1;
+    }
+    return WriteFile(out, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() ? 0 : 1;
+}
+#else
 // 0, or 1 when standard output could not be written (a closed pipe, a full disk).
 int printed(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
+#endif
 
 // While the toolkit starts, its messages are held back: when it finds no
 // display it warns and then aborts with a core dump, and the user should

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "ui/clipboard_keys.h"
 #include "ui/control_table.h"
 #include "ui/keymap.h"
 
@@ -340,6 +341,42 @@ private slots:
     }
 
     void pressesByVirtualKey() { pressesByPhysicalKey(); }
+
+    // The clipboard's keys on Windows, by virtual key as well: the Russian
+    // layout's С and М keys are VK_C and VK_V; Insert is the editing block's,
+    // whose scan code has the extended bit, never keypad 0 with Num Lock off.
+    void clipboardKeysOnWindows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<quint32>("vk");
+        QTest::addColumn<QString>("expected");
+        const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+        const auto shiftMods = Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 0x2eu << quint32('C') << "copy";
+        QTest::newRow("Ctrl+C, Russian layout") << int(u'С') << ctrl << 0x2eu << quint32('C') << "copy";
+        QTest::newRow("Ctrl+C, Russian layout, control character") << 0x03 << ctrl << 0x2eu << quint32('C') << "copy";
+        QTest::newRow("Ctrl+V, Russian layout, control character") << 0x16 << ctrl << 0x2fu << quint32('V') << "paste";
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << 0x152u << 0x2du << "copy";
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shiftMods << 0x152u << 0x2du << "paste";
+        QTest::newRow("Shift+keypad 0, Num Lock off")
+            << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0x52u << 0x2du << "";
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << 0x26u << quint32('L') << "";
+    }
+
+    void clipboardKeysOnWindows() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(quint32, scanCode);
+        QFETCH(quint32, vk);
+        QFETCH(QString, expected);
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, vk, 0);
+        const auto got = clipboardKey(event, ScanCodes::Windows);
+        QCOMPARE(!got                         ? QString()
+                 : *got == ClipboardKey::Copy ? QStringLiteral("copy")
+                                              : QStringLiteral("paste"),
+                 expected);
+    }
 
     void pressesByPhysicalKey() {
         QFETCH(int, key);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "stand_in_fonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+
+struct StandIn {
+    const char* family;
+    const char* substitute;
+    const char* files[2];
+};
+
+constexpr StandIn standIns[] = {
+    {"Arial", "Liberation Sans", {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}},
+    {"Comic Sans MS", "Comic Neue", {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}},
+};
+
+}  // namespace
+
+void useStandInFonts(const QString& folder) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QDir dir(folder);
+    for (const auto& s : standIns) {
+        const QString family = QString::fromLatin1(s.family);
+        if (QFontDatabase::hasFamily(family)) continue;
+        for (const char* file : s.files)
+            QFontDatabase::addApplicationFont(dir.filePath(QString::fromLatin1(file)));
+        // Qt tries a family's substitutes when the family itself is missing.
+        QFont::insertSubstitution(family, QString::fromLatin1(s.substitute));
+    }
+}
