@@ -4,7 +4,8 @@
 ; uninstaller that Settings > Apps lists. makensis gets VERSION, SOURCE (the
 ; portable folder), ICON and OUTFILE from packaging/windows/dist.cmake.
 ; /S installs silently, and the uninstaller's /S removes silently.
-Unicode true
+; The program is 64-bit, and so is its installer: it runs where the program runs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
