@@ -16,13 +16,16 @@ string(REPLACE "-g++-posix" "-strip" strip ${CMAKE_CXX_COMPILER})
 find_program(VYCH_MINGW_STRIP NAMES ${strip} x86_64-w64-mingw32-strip REQUIRED)
 
 set(VYCH_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+# Lists go to the script joined with "|": a ";" would split the argument.
+string(JOIN | runtime ${stdcxx} ${libgcc} ${winpthread})
+string(JOIN | fonts ${VYCH_FONT_FILES})
 add_custom_target(windows_dist
   COMMAND ${CMAKE_COMMAND}
     -DPROGRAM=$<TARGET_FILE:vychislitel>
     -DVERSION=${PROJECT_VERSION}
     -DQT_PREFIX=${VYCH_QT_PREFIX}
-    "-DRUNTIME=${stdcxx}\;${libgcc}\;${winpthread}"
-    "-DFONTS=${VYCH_FONT_FILES}"
+    -DRUNTIME=${runtime}
+    -DFONTS=${fonts}
     -DICON=${VYCH_WINDOWS_ICON}
     -DSTRIP=${VYCH_MINGW_STRIP}
     -DMAKENSIS=${VYCH_MAKENSIS}

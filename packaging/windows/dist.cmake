@@ -2,6 +2,8 @@
 # Run by the target windows_dist (packaging/windows.cmake), which passes the
 # paths. Lays out the portable folder, zips it, and builds the installer from
 # the same folder, so that both hold the same files.
+string(REPLACE | ";" RUNTIME "${RUNTIME}")
+string(REPLACE | ";" FONTS "${FONTS}")
 set(name vychislitel-${VERSION}-windows-x64)
 set(folder ${OUT}/${name})
 file(REMOVE_RECURSE ${OUT})
