@@ -15,6 +15,7 @@
 #include "calculator_window.h"
 #include "command_line.h"
 #include "exit_watch.h"
+#include "stand_in_fonts.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ int printed(const std::string& text) {
         return WriteConsoleW(out, wide.data(), DWORD(wide.size()), &written, nullptr) ? 0 : 1;
     }
     return WriteFile(out, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() ? 0 : 1;
+}
+
+bool systemHasArial() {
+    wchar_t dir[MAX_PATH];
+    const UINT size = GetWindowsDirectoryW(dir, MAX_PATH);
+    if (size == 0 || size >= MAX_PATH) return true;
+    const std::wstring arial = std::wstring(dir, size) + L"\\Fonts\\arial.ttf";
+    return GetFileAttributesW(arial.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 #else
 // 0, or 1 when standard output could not be written (a closed pipe, a full disk).
@@ -106,6 +115,19 @@ int main(int argc, char* argv[]) {
         std::fflush(nullptr);
         std::_Exit(status);
     });
+#ifdef _WIN32
+    std::vector<char*> arguments(argv, argv + argc);
+    static char platformOption[] = "-platform";
+    static std::string engine;
+    if (const auto e = standInFontEngine(systemHasArial(), argc, argv, std::getenv("QT_QPA_PLATFORM"))) {
+        engine = *e;
+        arguments.push_back(platformOption);
+        arguments.push_back(engine.data());
+    }
+    arguments.push_back(nullptr);
+    argc = int(arguments.size()) - 1;
+    argv = arguments.data();
+#endif
     QApplication app(argc, argv);
     qInstallMessageHandler(start.previous);
     for (const auto& h : start.held)

@@ -34,3 +34,13 @@ void useStandInFonts(const QString& folder) {
         QFont::insertSubstitution(family, QString::fromLatin1(s.substitute));
     }
 }
+
+std::optional<std::string> standInFontEngine(bool systemHasArial, int argc, const char* const* argv,
+                                             const char* qpaPlatform) {
+    if (systemHasArial || (qpaPlatform && *qpaPlatform)) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform") return std::nullopt;
+    }
+    return std::string("windows:fontengine=freetype");
+}

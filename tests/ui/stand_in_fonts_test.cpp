@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
+#include <vector>
 
 #include "ui/stand_in_fonts.h"
 
@@ -33,6 +34,39 @@ private slots:
                 QCOMPARE(drawn.bold(), bold);
             }
         }
+    }
+
+    // FreeType draws the stand-ins where Windows lacks Arial, unless the
+    // user chose the platform.
+    void freeTypeDrawsTheStandIns_data() {
+        QTest::addColumn<bool>("systemHasArial");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("qpaPlatform");
+        QTest::addColumn<QString>("expected");
+        const QString freeType = QStringLiteral("windows:fontengine=freetype");
+        QTest::newRow("no Arial") << false << QStringList{} << QString() << freeType;
+        QTest::newRow("no Arial, other options") << false << QStringList{"-style", "fusion"} << QString() << freeType;
+        QTest::newRow("Arial") << true << QStringList{} << QString() << QString();
+        QTest::newRow("-platform given") << false << QStringList{"-platform", "offscreen"} << QString() << QString();
+        QTest::newRow("--platform given") << false << QStringList{"--platform", "windows"} << QString() << QString();
+        QTest::newRow("QT_QPA_PLATFORM set") << false << QStringList{} << "minimal" << QString();
+    }
+
+    void freeTypeDrawsTheStandIns() {
+        QFETCH(bool, systemHasArial);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, qpaPlatform);
+        QFETCH(QString, expected);
+        std::vector<QByteArray> bytes{"vychislitel"};
+        for (const QString& a : arguments)
+            bytes.push_back(a.toUtf8());
+        std::vector<const char*> argv;
+        for (const QByteArray& b : bytes)
+            argv.push_back(b.constData());
+        const QByteArray env = qpaPlatform.toUtf8();
+        const auto got = standInFontEngine(systemHasArial, int(argv.size()), argv.data(),
+                                           qpaPlatform.isNull() ? nullptr : env.constData());
+        QCOMPARE(got ? QString::fromStdString(*got) : QString(), expected);
     }
 };
 
