@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "display_cut.h"
 #include "engine/readout_text.h"
 #include "formulas.h"
 #include "units.h"
@@ -54,12 +55,10 @@ void Quantity_Click(Session& s, Quantity q) {
     Operands operands(st);
     reg = toSingle(guard->formula(operands));
 
-    // Cut to three decimals by floor (toward minus infinity), in this order:
-    // 1001 µH shown in mH is 1.0009999… in double and shows as 1. A number
-    // beyond single range cannot be shown truthfully, so it faults here and
-    // the register keeps the computed result.
+    // A number beyond single range cannot be shown truthfully, so it faults
+    // here and the register keeps the computed result.
     const double shown = multiplyOnStore ? reg / factor : factor * reg;
-    const float cut = toSingle(std::floor(shown * 1000.0) / 1000.0);
+    const float cut = toSingle(displayCut(shown, 3));
     s.setReadout(writeSingle(cut, s.separator));
 
     st.EntryState = TaggedValue::text(words::Nums);

@@ -29,7 +29,7 @@ const PasteRow rows[] = {
     {"a negative number subtracts", '.', "10 -", "-4", "-4.", "=", {"14"}},
     {"exponent form: the next digit starts anew", '.', "", "1.5E-06", "1.5E-06", "7 + 1 =", {"7.", "7.", "1.", "8"}},
     {"exponent form is an operand", ',', "2 X", "2e+200", "2E+200", "=", {"4E+200"}},
-    {"a quantity key takes it", '.', "", "2.2", "2.2", "Lx 1 Cx Fx", {"2.2", "1.", "1.", "107.332"}},
+    {"a quantity key takes it", '.', "", "2.2", "2.2", "Lx 1 Cx Fx", {"2.2", "1.", "1.", "107.302"}},
 };
 
 TEST(Paste, EntersTheNumberAsTyped) {

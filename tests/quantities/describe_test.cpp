@@ -33,8 +33,8 @@ TEST_P(DescribeTest, AQuantityShowsItsRegisterInTheUnitsOfTheRange) {
         {"1000 Lx 100 Cx Fx", Quantity::C, false, "Ёмкость C: 100 пФ"},
         {"1000 Lx 100 Cx Fx", Quantity::C, true, "Ёмкость C: 0.1 нФ"},
         // Computed, and shown to all seven digits where the readout showed [0.503].
-        {"1000 Lx 100 Cx Fx", Quantity::F, false, "Частота F: 0.5034346 МГц"},
-        {"1000 Lx 100 Cx Fx", Quantity::F, true, "Частота F: 503.4346 кГц"},
+        {"1000 Lx 100 Cx Fx", Quantity::F, false, "Частота F: 0.5032921 МГц"},
+        {"1000 Lx 100 Cx Fx", Quantity::F, true, "Частота F: 503.2921 кГц"},
         {"1000 Lx 100 Cx Fx", Quantity::Z, false, "Реактивное сопротивление Z: не задано"},
         {"1000 Lx 100 Cx Fx", Quantity::R, true, "Сопротивление R: не задано"},
         // Stored in the checked range: the register keeps the physical value.

@@ -92,8 +92,8 @@ private slots:
                                       << "12"
                                       << "12";
         QTest::newRow("quantity result") << '.' << "10 Lx 100 Cx Fx"
-                                         << "5.034"
-                                         << "5.034";
+                                         << "5.032"
+                                         << "5.032";
     }
 
     void copies_the_number() {

@@ -38,12 +38,12 @@ private slots:
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1000 мкГ\n")));
         QVERIFY(note("Cx").startsWith(u8s("Ёмкость C: 100 пФ\n")));
         // Seven digits where the readout shows three.
-        QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5034346 МГц\n")));
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5032921 МГц\n")));
         QVERIFY(note("Rx").startsWith(u8s("Сопротивление R: не задано\n")));
 
         clickScript("K");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1 мГ\n")));
-        QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,4346 кГц\n")));
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
         for (const char* k : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
             QCOMPARE(key(k)->accessibleDescription(), note(k));
 
