@@ -296,6 +296,8 @@ struct PasteRow {
     const char* breach;  // a part of the breach named, "" for none
 };
 
+const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5, 1.5E-6, 47 нФ, 4k7";
+
 TEST(PressChecks, PasteRules) {
     const PasteRow rows[] = {
         {"a number as typed",
@@ -315,12 +317,42 @@ TEST(PressChecks, PasteRules) {
          },
          {},
          ""},
-        {"no number refused", "12 V", [](Observed&) {}, {messages::NotANumber}, ""},
-        {"no number without its box", "12 V", [](Observed&) {}, {}, "did not show exactly"},
+        {"a value with a unit",
+         "47 nF",
+         [](Observed& a) {
+             a.panel.readout = "47000";
+             a.panel.readoutNote = "47 нФ = 47000 пФ";
+             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.FractionEntry = a.state.ResultShown = true;
+         },
+         {},
+         ""},
+        {"a value with a unit and no note",
+         "47 nF",
+         [](Observed& a) {
+             a.panel.readout = "47000";
+             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.FractionEntry = a.state.ResultShown = true;
+         },
+         {},
+         "note"},
+        {"a value with a unit that typing would extend",
+         "47 nF",
+         [](Observed& a) {
+             a.panel.readout = "47000";
+             a.panel.readoutNote = "47 нФ = 47000 пФ";
+             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.FractionEntry = true;
+         },
+         {},
+         "not a result"},
+        {"no number refused", "5 dB", [](Observed&) {}, {FiveDecibels}, ""},
+        {"no number with another text", "5 dB", [](Observed&) {}, {messages::NotANumber}, "did not show exactly"},
+        {"no number without its box", "5 dB", [](Observed&) {}, {}, "did not show exactly"},
         {"no number that changed the readout",
-         "abc",
+         "5 dB",
          [](Observed& a) { a.panel.readout = "0"; },
-         {messages::NotANumber},
+         {FiveDecibels},
          "changed the calculator"},
         {"a number with a box",
          "5",

@@ -60,6 +60,9 @@ void Quantity_Click(Session& s, Quantity q) {
     const double shown = multiplyOnStore ? reg / factor : factor * reg;
     const float cut = toSingle(displayCut(shown, 3));
     s.setReadout(writeSingle(cut, s.separator));
+    s.panel.readoutNote = letterOf(q);
+    s.panel.readoutNote += ", ";
+    s.panel.readoutNote += unitSymbolOf(q, s.panel.rangeChecked);
 
     st.EntryState = TaggedValue::text(words::Nums);
     st.OperandCount = 0;

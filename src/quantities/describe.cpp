@@ -17,26 +17,6 @@ constexpr std::array<const char*, QuantityCount> Names = {
     "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление", "Сопротивление", "Напряжение", "Ток", "Мощность",
 };
 
-std::string_view captionOf(Quantity q, bool rangeChecked) {
-    const UnitEntry& u = unitOf(q);
-    return rangeChecked ? u.captionChecked : u.captionUnchecked;
-}
-
-// "L" of "L (мкГ)".
-std::string_view letterOf(Quantity q) {
-    const std::string_view caption = captionOf(q, false);
-    return caption.substr(0, caption.find(' '));
-}
-
-// "мкГ" of "L (мкГ)".
-std::string_view unitSymbol(Quantity q, bool rangeChecked) {
-    const std::string_view caption = captionOf(q, rangeChecked);
-    const std::size_t open = caption.find('(');
-    const std::size_t close = caption.rfind(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
-    return caption.substr(open + 1, close - open - 1);
-}
-
 std::string_view letterOfRegister(float CalculatorState::*reg) {
     for (const UnitEntry& u : UnitTable)
         if (u.reg == reg) return letterOf(u.quantity);
@@ -54,7 +34,7 @@ std::string shownValue(float reg, Quantity q, bool rangeChecked, char separator)
     if (rangeChecked) shown = unitOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
     std::string text = writeDigits(shown, 7, separator);
     text += ' ';
-    text += unitSymbol(q, rangeChecked);
+    text += unitSymbolOf(q, rangeChecked);
     return text;
 }
 
