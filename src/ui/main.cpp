@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     switch (requestOf(argc, argv)) {
     case Request::Help: return printed(usageText(language));
     case Request::Version: return printed(versionLine() + '\n');
+    case Request::UnknownOption: std::fputs((unknownOptionLine(argc, argv, language) + '\n').c_str(), stderr); return 2;
     case Request::Window: break;
     }
 
