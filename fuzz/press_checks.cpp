@@ -172,6 +172,29 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         }
     }
 
+    // A shown result is the value its register stands for, cut toward zero
+    // to three decimals: at most one thousandth nearer zero, never further
+    // from it than the cut's margin, give or take the seven digits the
+    // readout writes.
+    if (isQuantity(key) && warnings.empty() && s.EntryState.equalsText("NUMS", separator)) {
+        const UnitEntry& unit = unitOf(quantityOf(key));
+        const double factor = s.RangeFactor;
+        const double reg = s.*unit.reg;
+        const double value = unit.scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor;
+        double shown = 0;
+        try {
+            shown = readDouble(after.panel.readout, separator);
+        } catch (const Fault&) {
+            return "a quantity result " + quoted(after.panel.readout) + " does not read";
+        }
+        const double digits = std::fabs(value) * 1e-6;
+        if (shown * value < 0) return "a quantity result shows the wrong sign";
+        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits)
+            return "a quantity result " + quoted(after.panel.readout) + " is cut away from zero";
+        if (std::fabs(shown) < std::fabs(value) - 0.001 - digits)
+            return "a quantity result " + quoted(after.panel.readout) + " is cut by more than a thousandth";
+    }
+
     if (isOperator(key) && before.state.OperandCount == top && before.state.EntryState.equalsText("NUMS", separator)) {
         if (warnings.size() != 1 || *lastWarning != messages::Overflow)
             return "an operand counted at 32767 did not fault with \"Переполнение\"";

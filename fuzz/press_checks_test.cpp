@@ -76,6 +76,18 @@ Observed resetState() {
     return o;
 }
 
+// P has shown a result: the register holds `power` watts, the box is checked
+// and the readout shows it in milliwatts.
+void showResult(Observed& before, Observed& after, float power, const char* readout) {
+    setRange(before, true);
+    setRange(after, true);
+    after.state.Power = power;
+    after.state.EntryState = TaggedValue::text("NUMS");
+    after.state.LastOperation = TaggedValue::text("Px");
+    after.state.ResultShown = true;
+    after.panel.readout = readout;
+}
+
 struct PressRow {
     const char* name;
     Key key;
@@ -96,6 +108,32 @@ const std::vector<PressRow>& pressRows() {
          },
          {},
          ""},
+        // A result of P in milliwatts: the register holds 0.0002 W.
+        {"a result cut to the value it stands for",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0002f, "0.2"); },
+         {},
+         ""},
+        {"a result cut by two thousandths",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0002f, "0.198"); },
+         {},
+         "more than a thousandth"},
+        {"a result rounded up",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0006667f, "0.667"); },
+         {},
+         "away from zero"},
+        {"a negative result cut toward minus infinity",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, -0.0003333f, "-0.334"); },
+         {},
+         "away from zero"},
+        {"a result with the wrong sign",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, -0.0002f, "0.2"); },
+         {},
+         "wrong sign"},
         {"empty readout", Key::Add, [](Observed&, Observed& a) { a.panel.readout = ""; }, {}, "empty"},
         {"readout with the other separator",
          Key::Digit5,
