@@ -334,7 +334,7 @@ struct PasteRow {
     const char* breach;  // a part of the breach named, "" for none
 };
 
-const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5, 1.5E-6, 47 нФ, 4k7";
+const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7";
 
 TEST(PressChecks, PasteRules) {
     const PasteRow rows[] = {

@@ -321,7 +321,8 @@ std::string refusalMessage(PasteRefusal refusal, std::string_view clipboard, cha
     case PasteRefusal::OutOfRange: return "Число " + quoted + " вне диапазона калькулятора";
     case PasteRefusal::NotUnderstood: break;
     }
-    return "Неверное число " + quoted + ". Понимаю: 12" + mark + "5, 1" + mark + "5E-6, 47 нФ, 4k7";
+    // A no-break space keeps "47 нФ" on one line where the box wraps.
+    return "Неверное число " + quoted + ". Понимаю: 12" + mark + "5; 1" + mark + "5E-6; 47\u00A0нФ; 4k7";
 }
 
 std::string_view russianPrefix(int power) {

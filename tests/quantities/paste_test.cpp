@@ -319,16 +319,16 @@ TEST(Paste, TheWarningSaysWhatWasNotUnderstoodAndWhatIs) {
     const auto message = [](const std::string& text, char separator) {
         return std::get<std::string>(pastedNumber(text, separator, false));
     };
-    EXPECT_EQ(message("5 dB", ','), "Неверное число «5 dB». Понимаю: 12,5, 1,5E-6, 47 нФ, 4k7");
-    EXPECT_EQ(message("5 dB", '.'), "Неверное число «5 dB». Понимаю: 12.5, 1.5E-6, 47 нФ, 4k7");
+    EXPECT_EQ(message("5 dB", ','), "Неверное число «5 dB». Понимаю: 12,5; 1,5E-6; 47\u00A0нФ; 4k7");
+    EXPECT_EQ(message("5 dB", '.'), "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7");
     EXPECT_EQ(message("1.000", ','), "Неоднозначное число «1.000»: тысячи или дробь? Десятичный знак здесь — запятая");
     EXPECT_EQ(message("1,000", '.'), "Неоднозначное число «1,000»: тысячи или дробь? Десятичный знак здесь — точка");
     EXPECT_EQ(message("1E+999", '.'), "Число «1E+999» вне диапазона калькулятора");
     EXPECT_EQ(message(std::string(401, '1'), '.'), "Неверное число: текст длиннее 400 байт");
     // The excerpt stays one short line of valid text.
-    EXPECT_EQ(message("  a\tb\xFF\n", '.'), "Неверное число «a b\xEF\xBF\xBD». Понимаю: 12.5, 1.5E-6, 47 нФ, 4k7");
+    EXPECT_EQ(message("  a\tb\xFF\n", '.'), "Неверное число «a b\xEF\xBF\xBD». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7");
     EXPECT_EQ(message("ёёёёёёёёёёёёёёёёёёёёёёёёёё", '.'),
-              "Неверное число «ёёёёёёёёёёёёёёёёёёёёёёёё…». Понимаю: 12.5, 1.5E-6, 47 нФ, 4k7");
+              "Неверное число «ёёёёёёёёёёёёёёёёёёёёёёёё…». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7");
 }
 
 // Random texts from the grammar's pieces: whatever is accepted reads back,
