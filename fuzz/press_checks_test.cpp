@@ -334,6 +334,15 @@ struct PasteRow {
     const char* breach;  // a part of the breach named, "" for none
 };
 
+// A paste that stands on the readout as a result, or as typing would extend it.
+void pastedResult(Observed& a, const char* readout, const char* note, bool result) {
+    a.panel.readout = readout;
+    a.panel.readoutNote = note;
+    a.state.EntryState = TaggedValue::text("NUMS");
+    a.state.FractionEntry = true;
+    a.state.ResultShown = result;
+}
+
 const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7";
 
 TEST(PressChecks, PasteRules) {
@@ -346,42 +355,20 @@ TEST(PressChecks, PasteRules) {
          },
          {},
          ""},
-        {"an exponent form",
-         "2E+200",
-         [](Observed& a) {
-             a.panel.readout = "2E+200";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.FractionEntry = a.state.ResultShown = true;
-         },
-         {},
-         ""},
+        {"an exponent form", "2E+200", [](Observed& a) { pastedResult(a, "2E+200", "", true); }, {}, ""},
         {"a value with a unit",
          "47 nF",
-         [](Observed& a) {
-             a.panel.readout = "47000";
-             a.panel.readoutNote = "47 нФ = 47000 пФ";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.FractionEntry = a.state.ResultShown = true;
-         },
+         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", true); },
          {},
          ""},
         {"a value with a unit and no note",
          "47 nF",
-         [](Observed& a) {
-             a.panel.readout = "47000";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.FractionEntry = a.state.ResultShown = true;
-         },
+         [](Observed& a) { pastedResult(a, "47000", "", true); },
          {},
          "note"},
         {"a value with a unit that typing would extend",
          "47 nF",
-         [](Observed& a) {
-             a.panel.readout = "47000";
-             a.panel.readoutNote = "47 нФ = 47000 пФ";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.FractionEntry = true;
-         },
+         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", false); },
          {},
          "not a result"},
         {"no number refused", "5 dB", [](Observed&) {}, {FiveDecibels}, ""},
