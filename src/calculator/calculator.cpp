@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/messages.h"
@@ -24,13 +27,16 @@ void Calculator::load() {
 
 void Calculator::press(Key key) {
     // The readout's note lasts until a key changes the readout, or writes a
-    // note of its own.
+    // note of its own. Most presses have none to keep, and copy nothing.
     Panel& panel = session_.panel;
-    std::string note = std::move(panel.readoutNote);
-    panel.readoutNote.clear();
-    const std::string readoutBefore = panel.readout;
+    struct Held {
+        std::string note, readout;
+    };
+    std::optional<Held> held;
+    if (!panel.readoutNote.empty()) held = Held{std::exchange(panel.readoutNote, {}), panel.readout};
     const auto keepNote = [&] {
-        if (panel.readoutNote.empty() && panel.readout == readoutBefore) panel.readoutNote = std::move(note);
+        if (held && panel.readoutNote.empty() && panel.readout == held->readout)
+            panel.readoutNote = std::move(held->note);
     };
     try {
         run(key);
