@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator.h"
 
-#include <optional>
-#include <utility>
-
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/messages.h"
@@ -26,23 +23,9 @@ void Calculator::load() {
 }
 
 void Calculator::press(Key key) {
-    // The readout's note lasts until a key changes the readout, or writes a
-    // note of its own. Most presses have none to keep, and copy nothing.
-    Panel& panel = session_.panel;
-    struct Held {
-        std::string note, readout;
-    };
-    std::optional<Held> held;
-    if (!panel.readoutNote.empty()) held = Held{std::exchange(panel.readoutNote, {}), panel.readout};
-    const auto keepNote = [&] {
-        if (held && panel.readoutNote.empty() && panel.readout == held->readout)
-            panel.readoutNote = std::move(held->note);
-    };
     try {
         run(key);
-        keepNote();
     } catch (const Fault& fault) {
-        keepNote();
         session_.warn(fault.what());
     }
     // Typing, CE and the range box leave the pending operation as it was.

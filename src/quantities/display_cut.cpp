@@ -2,6 +2,7 @@
 #include "display_cut.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -22,11 +23,13 @@ double displayCut(double value, int decimals) {
     assert(decimals >= 0 && decimals <= 6);
     if (!std::isfinite(value) || value == 0) return value == 0 ? 0.0 : value;
 
-    // |value| = mantissa * 2^exponent with a whole 53-bit mantissa.
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
+    // |value| = mantissa * 2^exponent, read from the bits: a whole mantissa
+    // of up to 53 bits, subnormals included.
+    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased ? fraction | (std::uint64_t{1} << 52) : fraction;
+    const int exponent = (biased ? biased : 1) - 1075;
     // A whole number is a cut point at any number of decimals.
     if (exponent >= 0) return value;
 

@@ -34,6 +34,8 @@ TEST(DisplayCut, TowardZeroWithASinglePrecisionMargin) {
         {"the float just above 4700", std::nextafter(4700.0f, 1e9f), 3, 4700.001},
         {"a large register", 1e30, 3, 1e30},
         {"a tiny register", 1e-30, 3, 0.0},
+        {"the smallest subnormal", 5e-324, 0, 0.0},
+        {"the largest double", std::numeric_limits<double>::max(), 3, std::numeric_limits<double>::max()},
     };
     for (const CutRow& row : rows) {
         SCOPED_TRACE(row.name);
