@@ -79,10 +79,10 @@ struct UnitSymbol {
 };
 
 constexpr UnitSymbol Units[] = {
-    {"F", SiUnit::Farad},  {"Ф", SiUnit::Farad},  {"H", SiUnit::Henry}, {"Гн", SiUnit::Henry}, {"Г", SiUnit::Henry},
-    {"Hz", SiUnit::Hertz}, {"Гц", SiUnit::Hertz}, {"Ω", SiUnit::Ohm},   {"Ом", SiUnit::Ohm},   {"ohm", SiUnit::Ohm},
-    {"Ohm", SiUnit::Ohm},  {"V", SiUnit::Volt},   {"В", SiUnit::Volt},  {"A", SiUnit::Ampere}, {"А", SiUnit::Ampere},
-    {"W", SiUnit::Watt},   {"Вт", SiUnit::Watt},
+    {"F", SiUnit::Farad},  {"Ф", SiUnit::Farad},  {"H", SiUnit::Henry}, {"Гн", SiUnit::Henry},   {"Г", SiUnit::Henry},
+    {"Hz", SiUnit::Hertz}, {"Гц", SiUnit::Hertz}, {"Ω", SiUnit::Ohm},   {"\u2126", SiUnit::Ohm}, {"Ом", SiUnit::Ohm},
+    {"ohm", SiUnit::Ohm},  {"Ohm", SiUnit::Ohm},  {"V", SiUnit::Volt},  {"В", SiUnit::Volt},     {"A", SiUnit::Ampere},
+    {"А", SiUnit::Ampere}, {"W", SiUnit::Watt},   {"Вт", SiUnit::Watt},
 };
 
 // "nF", "мкГ", "Ом", "ГГц": a prefix or none, then a unit, and nothing else.

@@ -55,7 +55,7 @@ enum class PasteRefusal {
 //   and digits, after an ungrouped number;
 // - a unit, with or without one blank before it: an SI prefix (p п, n н,
 //   u µ μ мк, m м, k K к, M М, G Г) and a unit of one of the keys (F Ф;
-//   H Гн Г; Hz Гц; Ω Ом ohm Ohm; V В; A А; W Вт);
+//   H Гн Г; Hz Гц; Ω (also the ohm sign U+2126) Ом ohm Ohm; V В; A А; W Вт);
 // - or, instead of the decimal mark of an ungrouped number without
 //   exponent, a letter as printed on parts: R, k, K, M, G for ohms ("4k7",
 //   "2R2", "R47", "1M5", "47k"), p, n, u, µ, μ for farads ("4n7", "3p3").
