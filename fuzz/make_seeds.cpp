@@ -58,6 +58,17 @@ std::vector<Seed> seeds() {
          1,
          {Paste{" 12.5 "}, "+", Paste{"1 000,25"}, "=", Paste{"2E+200"}, "5 X", Paste{"-1,5e-06"}, "= Lx",
           Paste{"12 V"}, Paste{""}, Paste{"1.2.3"}, Paste{std::string(500, '1')}}},
+        {"paste-units",
+         0,
+         {Paste{"47 nF"}, "Cx", Paste{"4.7 µH"}, "Lx Fx K", Paste{"0,047 мкФ"}, "Cx", Paste{"455 кГц"}, "Fx C",
+          Paste{"4k7"}, "Rx", Paste{"2R2"}, "Ix Ux", Paste{"1M5"}, Paste{"4n7"}, Paste{"5 dB"}, "2 + -", Paste{"20 mA"},
+          "="}},
+        {"paste-marks",
+         1,
+         {Paste{"1,234.5"}, "+", Paste{"1.234,5"}, "=", Paste{"1.000"}, Paste{"1,000,000"}, "-",
+          Paste{"\xE2\x88\x92"
+                "3"},
+          "X", Paste{"1e5"}, "=", Paste{"+2,5\xD0\x95-3"}, Paste{"0.125"}}},
     };
 }
 

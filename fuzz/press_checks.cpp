@@ -8,10 +8,11 @@
 #include <limits>
 #include <optional>
 
+#include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/messages.h"
-#include "engine/pasted_number.h"
 #include "engine/readout_text.h"
+#include "quantities/paste.h"
 #include "quantities/units.h"
 
 namespace {
@@ -171,6 +172,29 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         }
     }
 
+    // A shown result is the value its register stands for, cut toward zero
+    // to three decimals: at most one thousandth nearer zero, never further
+    // from it than the cut's margin, give or take the seven digits the
+    // readout writes.
+    if (isQuantity(key) && warnings.empty() && s.EntryState.equalsText("NUMS", separator)) {
+        const UnitEntry& unit = unitOf(quantityOf(key));
+        const double factor = s.RangeFactor;
+        const double reg = s.*unit.reg;
+        const double value = unit.scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor;
+        double shown = 0;
+        try {
+            shown = readDouble(after.panel.readout, separator);
+        } catch (const Fault&) {
+            return "a quantity result " + quoted(after.panel.readout) + " does not read";
+        }
+        const double digits = std::fabs(value) * 1e-6;
+        if (shown * value < 0) return "a quantity result shows the wrong sign";
+        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits)
+            return "a quantity result " + quoted(after.panel.readout) + " is cut away from zero";
+        if (std::fabs(shown) < std::fabs(value) - 0.001 - digits)
+            return "a quantity result " + quoted(after.panel.readout) + " is cut by more than a thousandth";
+    }
+
     if (isOperator(key) && before.state.OperandCount == top && before.state.EntryState.equalsText("NUMS", separator)) {
         if (warnings.size() != 1 || *lastWarning != messages::Overflow)
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
@@ -194,16 +218,19 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
 
 std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
                           std::span<const std::string> warnings, char separator) {
-    const auto number = pastedNumber(text, separator);
-    if (!number) {
-        if (warnings.size() != 1 || warnings[0] != messages::NotANumber)
-            return "a paste of no number did not show exactly \"Неверное число\"";
+    const auto pasted = pastedNumber(text, separator, before.panel.rangeChecked);
+    if (const auto* refusal = std::get_if<std::string>(&pasted)) {
+        if (warnings.size() != 1 || warnings[0] != *refusal)
+            return "a refused paste did not show exactly its reason " + quoted(*refusal);
         if (!sameState(before.state, after.state) || !(before.panel == after.panel))
-            return "a paste of no number changed the calculator";
+            return "a refused paste changed the calculator";
         return {};
     }
+    const PastedNumber& number = std::get<PastedNumber>(pasted);
     if (!warnings.empty()) return "a paste of a number showed a box";
-    if (after.panel.readout != number->readout) return "the pasted number is not on the readout";
+    const bool signWaits = before.state.EntryState.equalsText("NEG", separator);
+    if (after.panel.readout != (signWaits ? negated(number.readout) : number.readout))
+        return "the pasted number is not on the readout";
     if (!isReadoutText(after.panel.readout, separator))
         return "the pasted readout " + quoted(after.panel.readout) + " is no number";
     try {
@@ -213,13 +240,18 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     }
     const CalculatorState& s = after.state;
     if (!s.EntryState.equalsText("NUMS", separator)) return "a pasted number is not an entry";
-    // Only the entry may change: the readout and the words that say how typing goes on.
+    if (s.ResultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
+    if (number.given.empty() != after.panel.readoutNote.empty())
+        return "the readout's note does not say what a value with a unit became";
+    // Only the entry may change: the readout, its note and the words that
+    // say how typing goes on.
     CalculatorState expected = before.state;
     expected.EntryState = s.EntryState;
     expected.FractionEntry = s.FractionEntry;
     expected.ResultShown = s.ResultShown;
     Panel expectedPanel = before.panel;
     expectedPanel.readout = after.panel.readout;
+    expectedPanel.readoutNote = after.panel.readoutNote;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
     return {};
 }

@@ -33,7 +33,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
                      char separator);
 
 // The same for a paste of `text` from the clipboard: a number enters the
-// readout as the clipboard parser gives it and leaves everything but the
-// entry alone; anything else shows "Неверное число" and changes nothing.
+// readout as the clipboard parser gives it, with the sign of a waiting minus,
+// and leaves everything but the entry alone; anything else shows the
+// parser's reason and changes nothing.
 std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
                           std::span<const std::string> warnings, char separator);

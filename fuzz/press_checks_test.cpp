@@ -76,6 +76,18 @@ Observed resetState() {
     return o;
 }
 
+// P has shown a result: the register holds `power` watts, the box is checked
+// and the readout shows it in milliwatts.
+void showResult(Observed& before, Observed& after, float power, const char* readout) {
+    setRange(before, true);
+    setRange(after, true);
+    after.state.Power = power;
+    after.state.EntryState = TaggedValue::text("NUMS");
+    after.state.LastOperation = TaggedValue::text("Px");
+    after.state.ResultShown = true;
+    after.panel.readout = readout;
+}
+
 struct PressRow {
     const char* name;
     Key key;
@@ -96,6 +108,32 @@ const std::vector<PressRow>& pressRows() {
          },
          {},
          ""},
+        // A result of P in milliwatts: the register holds 0.0002 W.
+        {"a result cut to the value it stands for",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0002f, "0.2"); },
+         {},
+         ""},
+        {"a result cut by two thousandths",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0002f, "0.198"); },
+         {},
+         "more than a thousandth"},
+        {"a result rounded up",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, 0.0006667f, "0.667"); },
+         {},
+         "away from zero"},
+        {"a negative result cut toward minus infinity",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, -0.0003333f, "-0.334"); },
+         {},
+         "away from zero"},
+        {"a result with the wrong sign",
+         Key::P,
+         [](Observed& b, Observed& a) { showResult(b, a, -0.0002f, "0.2"); },
+         {},
+         "wrong sign"},
         {"empty readout", Key::Add, [](Observed&, Observed& a) { a.panel.readout = ""; }, {}, "empty"},
         {"readout with the other separator",
          Key::Digit5,
@@ -296,6 +334,17 @@ struct PasteRow {
     const char* breach;  // a part of the breach named, "" for none
 };
 
+// A paste that stands on the readout as a result, or as typing would extend it.
+void pastedResult(Observed& a, const char* readout, const char* note, bool result) {
+    a.panel.readout = readout;
+    a.panel.readoutNote = note;
+    a.state.EntryState = TaggedValue::text("NUMS");
+    a.state.FractionEntry = true;
+    a.state.ResultShown = result;
+}
+
+const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7";
+
 TEST(PressChecks, PasteRules) {
     const PasteRow rows[] = {
         {"a number as typed",
@@ -306,21 +355,29 @@ TEST(PressChecks, PasteRules) {
          },
          {},
          ""},
-        {"an exponent form",
-         "2E+200",
-         [](Observed& a) {
-             a.panel.readout = "2E+200";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.FractionEntry = a.state.ResultShown = true;
-         },
+        {"an exponent form", "2E+200", [](Observed& a) { pastedResult(a, "2E+200", "", true); }, {}, ""},
+        {"a value with a unit",
+         "47 nF",
+         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", true); },
          {},
          ""},
-        {"no number refused", "12 V", [](Observed&) {}, {messages::NotANumber}, ""},
-        {"no number without its box", "12 V", [](Observed&) {}, {}, "did not show exactly"},
+        {"a value with a unit and no note",
+         "47 nF",
+         [](Observed& a) { pastedResult(a, "47000", "", true); },
+         {},
+         "note"},
+        {"a value with a unit that typing would extend",
+         "47 nF",
+         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", false); },
+         {},
+         "not a result"},
+        {"no number refused", "5 dB", [](Observed&) {}, {FiveDecibels}, ""},
+        {"no number with another text", "5 dB", [](Observed&) {}, {messages::NotANumber}, "did not show exactly"},
+        {"no number without its box", "5 dB", [](Observed&) {}, {}, "did not show exactly"},
         {"no number that changed the readout",
-         "abc",
+         "5 dB",
          [](Observed& a) { a.panel.readout = "0"; },
-         {messages::NotANumber},
+         {FiveDecibels},
          "changed the calculator"},
         {"a number with a box",
          "5",

@@ -5,11 +5,11 @@
 #include "engine/fault.h"
 #include "engine/messages.h"
 #include "engine/operators.h"
-#include "engine/pasted_number.h"
 #include "engine/reset.h"
 #include "quantities/cycle.h"
 #include "quantities/decibel.h"
 #include "quantities/describe.h"
+#include "quantities/paste.h"
 #include "quantities/units.h"
 
 Calculator::Calculator(CalculatorView& view, char separator) : session_(view, separator) {}
@@ -33,10 +33,20 @@ void Calculator::press(Key key) {
 }
 
 void Calculator::paste(std::string_view text) {
-    if (auto number = pastedNumber(text, session_.separator))
-        Paste(session_, *number);
-    else
-        session_.warn(messages::NotANumber);
+    const auto pasted = pastedNumber(text, session_.separator, session_.panel.rangeChecked);
+    if (const auto* refusal = std::get_if<std::string>(&pasted)) {
+        session_.warn(*refusal);
+    } else {
+        const PastedNumber& number = std::get<PastedNumber>(pasted);
+        const bool signTurned = Paste(session_, number);
+        Panel& panel = session_.panel;
+        panel.readoutNote.clear();
+        if (!number.given.empty()) {
+            const std::string given = signTurned ? negated(number.given) : number.given;
+            const std::string shown = panel.readout + ' ' + number.shownUnit;
+            panel.readoutNote = given == shown ? shown : given + " = " + shown;
+        }
+    }
     finish(false);
 }
 

@@ -20,8 +20,9 @@ public:
     // What the window's load event runs once the window is placed.
     void load();
     void press(Key key);
-    // A clipboard text: a number enters the readout as typed; anything else
-    // is refused with "Неверное число" and changes nothing.
+    // A clipboard text: a number enters the readout as typed, or with a unit
+    // in the units of its key; anything else is refused with a warning that
+    // says why, and changes nothing.
     void paste(std::string_view text);
 
     const CalculatorState& state() const { return session_.state; }

@@ -53,10 +53,18 @@ void Decmal_Click(Session& s) {
     st.ResultShown = false;
 }
 
-void Paste(Session& s, const PastedNumber& number) {
+std::string negated(std::string_view readout) {
+    if (readout.starts_with('-')) return std::string(readout.substr(1));
+    if (readout == "0") return std::string(readout);
+    return "-" + std::string(readout);
+}
+
+bool Paste(Session& s, const PastedNumber& number) {
     auto& st = s.state;
-    s.setReadout(number.readout);
-    st.FractionEntry = number.hasFraction || number.exponentForm;
+    const bool signWaits = isWord(st.EntryState, words::Neg, s.separator);
+    s.setReadout(signWaits ? negated(number.readout) : number.readout);
+    st.FractionEntry = number.hasFraction || number.finished;
     st.EntryState = TaggedValue::text(words::Nums);
-    st.ResultShown = number.exponentForm;
+    st.ResultShown = number.finished;
+    return signWaits;
 }

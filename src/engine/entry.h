@@ -10,6 +10,10 @@ void Decmal_Click(Session& s);
 struct PastedNumber;
 
 // A number from the clipboard stands on the readout as if the user had typed
-// it on a fresh entry; one in exponent form as a result in that form does, so
-// the next digit starts a new number.
-void Paste(Session& s, const PastedNumber& number);
+// it on a fresh entry, with the sign of a minus pressed before it; a finished
+// one (exponent form, a unit) as a result does, so the next digit starts a
+// new number. Returns whether a waiting minus turned its sign.
+bool Paste(Session& s, const PastedNumber& number);
+
+// "-5." of "5.", "5" of "-5"; "0" stays.
+std::string negated(std::string_view readout);

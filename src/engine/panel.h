@@ -21,6 +21,10 @@ struct Panel {
     // computes never pays for the texts.
     std::array<float, QuantityCount> stored{};
     std::string pending;
+    // What the number on the readout is, until a key changes the readout: a
+    // quantity key's result ("F, МГц"), or a value pasted with a unit
+    // ("47 нФ = 47000 пФ"). Empty otherwise.
+    std::string readoutNote;
 
     const std::string& caption(Quantity q) const { return captions[static_cast<int>(q)]; }
     float storedValue(Quantity q) const { return stored[static_cast<int>(q)]; }

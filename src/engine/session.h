@@ -20,7 +20,13 @@ struct Session {
     char separator;
 
     const std::string& readout() const { return panel.readout; }
-    void setReadout(std::string text) { panel.readout = std::move(text); }
+    // A note tells what the number on the readout is: a key that changes the
+    // number ends it.
+    void setReadout(std::string text) {
+        if (panel.readout == text) return;
+        panel.readout = std::move(text);
+        panel.readoutNote.clear();
+    }
     // Fixed readout texts are written with the user's separator: "0." is "0,"
     // under a comma locale.
     std::string withSeparator(std::string_view fixed) const;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cycle.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
+#include "display_cut.h"
 #include "engine/readout_text.h"
 #include "formulas.h"
 #include "units.h"
@@ -22,6 +25,21 @@ const Guard* firstHolding(const CalculatorState& st, Quantity q) {
     for (const Guard& g : guardsOf(q))
         if (holds(st, g)) return &g;
     return nullptr;
+}
+
+// "F, МГц": what a result on the readout is, for its tooltip. Put together
+// once, as results are shown at the speed of typing.
+const std::string& resultNote(Quantity q, bool rangeChecked) {
+    static const auto notes = [] {
+        std::array<std::array<std::string, 2>, QuantityCount> out;
+        for (int i = 0; i < QuantityCount; ++i)
+            for (bool checked : {false, true}) {
+                const auto quantity = static_cast<Quantity>(i);
+                out[i][checked] = std::string(letterOf(quantity)) + ", " + std::string(unitSymbolOf(quantity, checked));
+            }
+        return out;
+    }();
+    return notes[static_cast<int>(q)][rangeChecked];
 }
 
 }  // namespace
@@ -54,13 +72,12 @@ void Quantity_Click(Session& s, Quantity q) {
     Operands operands(st);
     reg = toSingle(guard->formula(operands));
 
-    // Cut to three decimals by floor (toward minus infinity), in this order:
-    // 1001 µH shown in mH is 1.0009999… in double and shows as 1. A number
-    // beyond single range cannot be shown truthfully, so it faults here and
-    // the register keeps the computed result.
+    // A number beyond single range cannot be shown truthfully, so it faults
+    // here and the register keeps the computed result.
     const double shown = multiplyOnStore ? reg / factor : factor * reg;
-    const float cut = toSingle(std::floor(shown * 1000.0) / 1000.0);
+    const float cut = toSingle(displayCut(shown, 3));
     s.setReadout(writeSingle(cut, s.separator));
+    s.panel.readoutNote = resultNote(q, s.panel.rangeChecked);
 
     st.EntryState = TaggedValue::text(words::Nums);
     st.OperandCount = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "display_cut.h"
 #include "engine/messages.h"
 #include "engine/readout_text.h"
 #include "formulas.h"
@@ -19,8 +20,7 @@ void Decibel_Click(Session& s) {
         const double factor = st.LastOperation.equalsText(unitOf(Quantity::P).word, s.separator) ? 10.0 : 20.0;
         const double magnitude = std::fabs(readDouble(s.readout(), s.separator));
         st.DecibelValue = toSingle(std::log(magnitude) / std::log(10.0) * factor);
-        // Cut to one decimal by floor, so -3.0103 shows as -3.1.
-        const double shown = std::floor(static_cast<double>(st.DecibelValue) * static_cast<double>(10.0f)) / 10.0;
+        const double shown = displayCut(st.DecibelValue, 1);
         s.setReadout(writeSingle(toSingle(shown), s.separator));
     }
     st.EntryState = TaggedValue::text(words::Quantity);

@@ -2,12 +2,15 @@
 #include "describe.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "engine/readout_text.h"
 #include "formulas.h"
+#include "standard_values.h"
 #include "units.h"
 
 namespace {
@@ -17,44 +20,78 @@ constexpr std::array<const char*, QuantityCount> Names = {
     "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление", "Сопротивление", "Напряжение", "Ток", "Мощность",
 };
 
-std::string_view captionOf(Quantity q, bool rangeChecked) {
-    const UnitEntry& u = unitOf(q);
-    return rangeChecked ? u.captionChecked : u.captionUnchecked;
-}
-
-// "L" of "L (мкГ)".
-std::string_view letterOf(Quantity q) {
-    const std::string_view caption = captionOf(q, false);
-    return caption.substr(0, caption.find(' '));
-}
-
-// "мкГ" of "L (мкГ)".
-std::string_view unitSymbol(Quantity q, bool rangeChecked) {
-    const std::string_view caption = captionOf(q, rangeChecked);
-    const std::size_t open = caption.find('(');
-    const std::size_t close = caption.rfind(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
-    return caption.substr(open + 1, close - open - 1);
-}
-
 std::string_view letterOfRegister(float CalculatorState::*reg) {
     for (const UnitEntry& u : UnitTable)
         if (u.reg == reg) return letterOf(u.quantity);
     return "?";
 }
 
-// The register in the units the key shows, to the register's own seven
-// digits. Scaled in double, so that a frequency near the top of the single
-// range is still written when its kilohertz leave it.
+// The register in the units the key shows. Scaled in double, so that a
+// frequency near the top of the single range is still written when its
+// kilohertz leave it.
+double inShownUnits(float reg, Quantity q, bool rangeChecked) {
+    double shown = reg;
+    if (rangeChecked) shown = unitOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
+    return shown;
+}
+
+// A value in the units the key shows, to the register's own seven digits.
+std::string withUnit(double shown, Quantity q, bool rangeChecked, char separator) {
+    std::string text = writeDigits(shown, 7, separator);
+    text += ' ';
+    text += unitSymbolOf(q, rangeChecked);
+    return text;
+}
+
 std::string shownValue(float reg, Quantity q, bool rangeChecked, char separator) {
     if (std::isnan(reg)) return "не число";
     if (std::isinf(reg)) return reg > 0 ? "∞" : "-∞";
     if (reg == 0) return "не задано";
-    double shown = reg;
-    if (rangeChecked) shown = unitOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
-    std::string text = writeDigits(shown, 7, separator);
-    text += ' ';
-    text += unitSymbol(q, rangeChecked);
+    return withUnit(inShownUnits(reg, q, rangeChecked), q, rangeChecked, separator);
+}
+
+// The series a part of this kind is bought in: coils and capacitors come in
+// E12 and E24, resistors in E96 as well.
+std::span<const StandardSeries* const> seriesFor(Quantity q) {
+    static const StandardSeries* const reactive[] = {&E12, &E24};
+    static const StandardSeries* const resistive[] = {&E12, &E24, &E96};
+    switch (q) {
+    case Quantity::L:
+    case Quantity::C: return reactive;
+    case Quantity::R: return resistive;
+    default: return {};
+    }
+}
+
+// "−6,5 %": the deviation of a standard value from the stored one.
+std::string deviation(double standard, double value, char separator) {
+    const double percent = (standard / value - 1) * 100;
+    char buffer[32];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(percent), std::chars_format::fixed, 1);
+    std::string digits(buffer, end);
+    for (char& c : digits)
+        if (c == '.') c = separator;
+    return (percent < 0 ? "−" : "+") + digits + " %";
+}
+
+// "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)", a line for each series.
+std::string standardLines(float reg, Quantity q, bool rangeChecked, char separator) {
+    const double value = inShownUnits(reg, q, rangeChecked);
+    if (!(value > 0) || !std::isfinite(value)) return {};
+    std::string text;
+    for (const StandardSeries* series : seriesFor(q)) {
+        const Neighbours n = standardNeighbours(value, *series);
+        text += '\n';
+        text += series->name;
+        text += ": ";
+        if (n.below == n.above) {
+            text += withUnit(n.below, q, rangeChecked, separator);
+            continue;
+        }
+        text += withUnit(n.below, q, rangeChecked, separator) + " (" + deviation(n.below, value, separator) + "), ";
+        text += withUnit(n.above, q, rangeChecked, separator) + " (" + deviation(n.above, value, separator) + ")";
+    }
     return text;
 }
 
@@ -111,6 +148,7 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
         std::string text = frame.head;
         text += shownValue(stored, q, rangeChecked, separator);
         text += frame.tail;
+        text += standardLines(stored, q, rangeChecked, separator);
         return text;
     } catch (const std::exception&) {
         return {};

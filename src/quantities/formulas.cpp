@@ -2,6 +2,7 @@
 #include "formulas.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/fault.h"
 
@@ -22,49 +23,55 @@ constexpr auto U = &CalculatorState::Voltage;
 constexpr auto I = &CalculatorState::Current;
 constexpr auto P = &CalculatorState::Power;
 
-// Units: microhenry, picofarad, megahertz, ohm, volt, ampere, watt. The
-// constants are the calculator's own and are kept exactly, although they are
-// not exact inverses of one another: 25330 for 1E6 / 4π², 6.28318 for 2π,
-// 159.2 for 1000 / 2π, 0.1592 for 1 / 2π, 159200 for 1E6 / 2π. Each formula
-// is evaluated left to right as written.
+// Units: microhenry, picofarad, megahertz, ohm, volt, ampere, watt. Each
+// formula is evaluated left to right as written, and each constant is the
+// exact value it stands for, rounded once to double: rounded constants that
+// are not inverses of one another would move a value on every round trip
+// through the formulas (F from L and C, then L from F and C).
+constexpr double TwoPi = 2.0 * std::numbers::pi;
+constexpr double KiloOverTwoPi = 1000.0 / TwoPi;                                             // MHz from √(µH·pF)
+constexpr double MegaOverFourPiSquared = 1e6 / (4.0 * std::numbers::pi * std::numbers::pi);  // µH·pF·MHz²
+constexpr double MegaOverTwoPi = 1e6 / TwoPi;                                                // Ω·pF·MHz
+constexpr double OneOverTwoPi = 1.0 / TwoPi;                                                 // Ω / (µH·MHz)
+
 const std::array<GuardTable, QuantityCount> Guards = {{
     // Lx: the inductance that resonates with C at F, whose reactance at F
     // is Z, or that has the reactance Z where C has it.
     {{
-        {F, C, [](Operands& r) { return 25330.0 / (std::pow(r.F(), 2.0) * r.C()); }},
-        {Z, F, [](Operands& r) { return r.Z() / (r.F() * 6.28318); }},
+        {F, C, [](Operands& r) { return MegaOverFourPiSquared / (std::pow(r.F(), 2.0) * r.C()); }},
+        {Z, F, [](Operands& r) { return r.Z() / (r.F() * TwoPi); }},
         {Z, C,
          [](Operands& r) {
-             r.storeFrequency(159200.0 / (r.Z() * r.C()));
-             return r.Z() / (r.F() * 6.28318);
+             r.storeFrequency(MegaOverTwoPi / (r.Z() * r.C()));
+             return r.Z() / (r.F() * TwoPi);
          }},
     }},
     // Cx
     {{
-        {L, F, [](Operands& r) { return 25330.0 / (std::pow(r.F(), 2.0) * r.L()); }},
-        {Z, F, [](Operands& r) { return 159200.0 / (r.Z() * r.F()); }},
+        {L, F, [](Operands& r) { return MegaOverFourPiSquared / (std::pow(r.F(), 2.0) * r.L()); }},
+        {Z, F, [](Operands& r) { return MegaOverTwoPi / (r.Z() * r.F()); }},
         {Z, L,
          [](Operands& r) {
              // The stored frequency can round to 0 with registers near the
              // ends of the single range: the division then faults.
-             r.storeFrequency(r.Z() / (r.L() * 6.28318));
-             return 159200.0 / (r.Z() * r.F());
+             r.storeFrequency(r.Z() / (r.L() * TwoPi));
+             return MegaOverTwoPi / (r.Z() * r.F());
          }},
     }},
     // Fx
     {{
-        {L, C, [](Operands& r) { return 159.2 / std::sqrt(r.L() * r.C()); }},
-        {Z, L, [](Operands& r) { return r.Z() * 0.1592 / r.L(); }},
-        {Z, C, [](Operands& r) { return 159200.0 / (r.Z() * r.C()); }},
+        {L, C, [](Operands& r) { return KiloOverTwoPi / std::sqrt(r.L() * r.C()); }},
+        {Z, L, [](Operands& r) { return r.Z() * OneOverTwoPi / r.L(); }},
+        {Z, C, [](Operands& r) { return MegaOverTwoPi / (r.Z() * r.C()); }},
     }},
     // Zx: the reactance of L or of C at F, or of either at resonance.
     {{
-        {L, F, [](Operands& r) { return r.L() * r.F() / 0.1592; }},
-        {C, F, [](Operands& r) { return 159200.0 / (r.C() * r.F()); }},
+        {L, F, [](Operands& r) { return r.L() * r.F() / OneOverTwoPi; }},
+        {C, F, [](Operands& r) { return MegaOverTwoPi / (r.C() * r.F()); }},
         {C, L,
          [](Operands& r) {
-             r.storeFrequency(159.2 / std::sqrt(r.C() * r.L()));
-             return 159200.0 / (r.F() * r.C());
+             r.storeFrequency(KiloOverTwoPi / std::sqrt(r.C() * r.L()));
+             return MegaOverTwoPi / (r.F() * r.C());
          }},
     }},
     // Rx

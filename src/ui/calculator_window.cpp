@@ -227,12 +227,17 @@ void CalculatorWindow::draw(const Panel& panel) {
         noted = Noted{stored, panel.rangeChecked};
         setNote(*b, QString::fromStdString(describeQuantity(stored, quantity, panel.rangeChecked, separator_)));
     }
+    // What the number is ("F, МГц"), then what waits for it ("12 +").
     const QString pending = QString::fromStdString(panel.pending);
-    const QString tip = pending.isEmpty() ? QString() : QStringLiteral("Ожидает второго числа: ") + pending;
+    const QString note = QString::fromStdString(panel.readoutNote);
+    QString tip = note;
+    if (!pending.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Ожидает второго числа: ") + pending;
     if (readout_->toolTip() != tip) readout_->setToolTip(tip);
-    const QString description = fromUtf8(Readout.accessibleDescription);
-    const QString readoutNote = pending.isEmpty() ? description : description + QStringLiteral(", ожидает: ") + pending;
-    if (readout_->accessibleDescription() != readoutNote) readout_->setAccessibleDescription(readoutNote);
+    QString description = fromUtf8(Readout.accessibleDescription);
+    if (!note.isEmpty()) description += QStringLiteral(", ") + note;
+    if (!pending.isEmpty()) description += QStringLiteral(", ожидает: ") + pending;
+    if (readout_->accessibleDescription() != description) readout_->setAccessibleDescription(description);
     button(Key::Range)->setChecked(panel.rangeChecked);
 }
 

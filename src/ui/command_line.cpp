@@ -56,6 +56,37 @@ bool takesValue(std::string_view option) {
     return false;
 }
 
+// The options Qt reads without a following value: of QGuiApplication,
+// QApplication and the xcb platform, and those it also reads with "=".
+bool isQtFlag(std::string_view option) {
+    static constexpr std::string_view flags[] = {
+        "-reverse", "-nograb", "-dograb", "-sync", "-widgetcount", "-testability",
+    };
+    for (std::string_view f : flags)
+        if (option == f) return true;
+    for (std::string_view prefix : {"-style=", "-stylesheet=", "-qmljsdebugger="})
+        if (option.starts_with(prefix)) return true;
+    return false;
+}
+
+bool isOurs(std::string_view arg) { return arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v"; }
+
+// The first argument that looks like an option and is no option of ours or
+// Qt's; a lone "-" is no option.
+std::optional<std::string_view> firstUnknown(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (isOurs(arg)) return std::nullopt;
+        const std::string_view option = qtOption(arg);
+        if (takesValue(option)) {
+            ++i;
+            continue;
+        }
+        if (arg.size() > 1 && arg.front() == '-' && !isQtFlag(option)) return arg;
+    }
+    return std::nullopt;
+}
+
 #ifndef _WIN32
 // The value of a Qt option's last occurrence, as Qt takes it.
 std::optional<std::string_view> qtOptionValue(int argc, const char* const* argv, std::string_view option) {
@@ -150,6 +181,7 @@ Language userLanguage() {
 }
 
 Request requestOf(int argc, const char* const* argv) {
+    if (firstUnknown(argc, argv)) return Request::UnknownOption;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return Request::Help;
@@ -157,6 +189,13 @@ Request requestOf(int argc, const char* const* argv) {
         if (takesValue(qtOption(arg))) ++i;
     }
     return Request::Window;
+}
+
+std::string unknownOptionLine(int argc, const char* const* argv, Language language) {
+    const std::string option(firstUnknown(argc, argv).value_or(""));
+    return language == Language::Russian
+               ? "vychislitel: неизвестный параметр «" + option + "» (справка: vychislitel --help)"
+               : "vychislitel: unknown option '" + option + "' (see vychislitel --help)";
 }
 
 std::string usageText(Language language) {

@@ -15,11 +15,15 @@ enum class Language { English, Russian };
 // with "ru".
 Language userLanguage();
 
-enum class Request { Window, Help, Version };
+enum class Request { Window, Help, Version, UnknownOption };
 
-// The first of --help/-h and --version/-v decides; a Qt option's value
-// ("-style -h") is no option of ours.
+// The first of --help/-h, --version/-v and an option that is neither ours
+// nor Qt's decides; a Qt option's value ("-style -h") is no option.
 Request requestOf(int argc, const char* const* argv);
+
+// The line for the first option that is neither ours nor Qt's, naming it and
+// pointing at --help; the program then exits with status 2.
+std::string unknownOptionLine(int argc, const char* const* argv, Language language);
 
 std::string usageText(Language language);
 // "vychislitel 1.0.0": the project version.

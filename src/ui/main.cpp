@@ -21,14 +21,15 @@ namespace {
 
 #ifdef _WIN32
 // A program of the Windows GUI subsystem starts without a console of its own:
-// the text goes to the file or pipe that standard output was redirected to,
-// else to the console of the command prompt that started the program. A
-// console is written in UTF-16, which it shows whatever its code page.
+// the text goes to the file or pipe that the stream was redirected to, else
+// to the console of the command prompt that started the program. A console
+// is written in UTF-16, which it shows whatever its code page.
 // 0, or 1 when it could not be written.
-int printed(const std::string& text) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+int writtenTo(DWORD stream, const std::string& text) {
+    HANDLE out = GetStdHandle(stream);
     if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) == FILE_TYPE_UNKNOWN) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS)) return 1;
+        // Fails harmlessly when the program is attached already.
+        AttachConsole(ATTACH_PARENT_PROCESS);
         out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                           nullptr);
         if (out == INVALID_HANDLE_VALUE) return 1;
@@ -43,6 +44,9 @@ int printed(const std::string& text) {
     return WriteFile(out, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() ? 0 : 1;
 }
 
+int printed(const std::string& text) { return writtenTo(STD_OUTPUT_HANDLE, text); }
+void complain(const std::string& text) { writtenTo(STD_ERROR_HANDLE, text); }
+
 bool systemHasArial() {
     wchar_t dir[MAX_PATH];
     const UINT size = GetWindowsDirectoryW(dir, MAX_PATH);
@@ -56,6 +60,7 @@ int printed(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
+void complain(const std::string& text) { std::fputs(text.c_str(), stderr); }
 #endif
 
 // While the toolkit starts, its messages are held back: when it finds no
@@ -103,6 +108,7 @@ int main(int argc, char* argv[]) {
     switch (requestOf(argc, argv)) {
     case Request::Help: return printed(usageText(language));
     case Request::Version: return printed(versionLine() + '\n');
+    case Request::UnknownOption: complain(unknownOptionLine(argc, argv, language) + '\n'); return 2;
     case Request::Window: break;
     }
 

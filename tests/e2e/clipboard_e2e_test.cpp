@@ -81,7 +81,7 @@ private slots:
     void paste_and_copy_back() {
         putOnClipboard(QStringLiteral(" 2.553e-3\n"));
         type("Control+AB04");  // V
-        QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("2,553E-03"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("0,002553"), 5000);
         type("KPAD KP1 KPEN");
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("1,002553"), 5000);
 

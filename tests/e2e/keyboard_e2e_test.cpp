@@ -158,7 +158,7 @@ private slots:
                                              << "4";
         QTest::newRow("Russian: 10 L 100 C F") << russian << "KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04"
                                                << "10д100са"
-                                               << "5.034";
+                                               << "5.032";
         QTest::newRow("Russian: 12 U 3 I P") << russian << "KP1 KP2 AD07 KP3 AD08 AD10"
                                              << "12г3шз"
                                              << "36";

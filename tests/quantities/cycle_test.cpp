@@ -63,23 +63,24 @@ TEST(QuantityCycle, WithAResultTheReadoutBecomesAnOperand) {
 
 TEST(QuantityCycle, AResultFeedsTheNextKeys) {
     Rig rig;
-    EXPECT_EQ(rig.readoutAfter("10 Lx 100 Cx Fx X 2 ="), "10.068");
+    EXPECT_EQ(rig.readoutAfter("10 Lx 100 Cx Fx X 2 ="), "10.064");
     // The result stays an operand, but a digit starts a new number: appended
     // to [4] it would silently make [47] of the number the user types.
     EXPECT_EQ(rig.readoutAfter("C 12 Ux 3 Ix Rx 7"), "7.");
 }
 
 // P = I² · R with I = ±1 puts exactly R into P, so the rows state the
-// register that is shown.
-TEST(QuantityCycle, TheShownNumberIsCutTowardMinusInfinity) {
+// register that is shown. 2.3 is stored as 2.2999999523, which single
+// precision cannot tell from 2.3.
+TEST(QuantityCycle, TheShownNumberIsCutTowardZero) {
     struct Row {
         float power;
         bool checked;
         const char* shown;
     } rows[] = {
-        {-2.2508f, false, "-2.251"}, {0.0004f, false, "0"},      {-0.0004f, false, "-0.001"},
-        {2.3f, false, "2.299"},      {2.3f, true, "2299.999"},   {123456.7f, false, "123456.7"},
-        {1e10f, false, "1E+10"},     {-1e-10f, false, "-0.001"},
+        {-2.2508f, false, "-2.25"}, {0.0004f, false, "0"}, {-0.0004f, false, "0"},
+        {2.3f, false, "2.3"},       {2.3f, true, "2300"},  {123456.7f, false, "123456.7"},
+        {1e10f, false, "1E+10"},    {-1e-10f, false, "0"}, {-2.2999f, false, "-2.299"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.power);
@@ -92,10 +93,11 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardMinusInfinity) {
 }
 
 TEST(QuantityCycle, TheShownNumberIsScaledBeforeItIsCut) {
-    // 1001 / 1000 is just below 1.001 in double, so the cut gives 1.
+    // 1001 / 1000 is just below 1.001 in double; the value it stands for is
+    // 1.001 kiloohms.
     Rig rig;
     presetRegisters(rig, {{U, 1001}, {I, 1}});
-    EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1"}));
+    EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1.001"}));
     EXPECT_EQ(rig.state().Resistance, 1001.0f);
 }
 

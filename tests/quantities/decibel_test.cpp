@@ -21,7 +21,7 @@ TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
         {"cut, not rounded", "3 dB", {"3.", "9.5"}, decibels(3, 20)},
         {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, decibels(10, 20)},
         {"one is zero decibels", "1 dB", {"1.", "0"}, 0},
-        {"power ratio after P, cut toward minus infinity", "Px 0.5 dB", {"0.", "0.5", "-3.1"}, decibels(0.5, 10)},
+        {"power ratio after P, cut toward zero", "Px 0.5 dB", {"0.", "0.5", "-3"}, decibels(0.5, 10)},
         {"typing after P keeps the power ratio", "Px 100 dB", {"0.", "100.", "20"}, decibels(100, 10)},
         {"P with a result", "3 Ix 4 Ux Px dB", {"3.", "3.", "4.", "4.", "12", "10.7"}, decibels(12, 10)},
         {"another quantity key keeps the amplitude ratio", "2 Ix dB", {"2.", "2.", "6"}, decibels(2, 20)},
@@ -53,7 +53,7 @@ TEST(DecibelKey, CountsAsAnOperandLikeAQuantityKey) {
 
 TEST(DecibelKey, UsesTheUsersSeparator) {
     Rig rig(',');
-    EXPECT_EQ(rig.run("0.5 dB"), (std::vector<std::string>{"0,5", "-6,1"}));
+    EXPECT_EQ(rig.run("0.5 dB"), (std::vector<std::string>{"0,5", "-6"}));
 }
 
 TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {

@@ -33,8 +33,8 @@ TEST_P(DescribeTest, AQuantityShowsItsRegisterInTheUnitsOfTheRange) {
         {"1000 Lx 100 Cx Fx", Quantity::C, false, "Ёмкость C: 100 пФ"},
         {"1000 Lx 100 Cx Fx", Quantity::C, true, "Ёмкость C: 0.1 нФ"},
         // Computed, and shown to all seven digits where the readout showed [0.503].
-        {"1000 Lx 100 Cx Fx", Quantity::F, false, "Частота F: 0.5034346 МГц"},
-        {"1000 Lx 100 Cx Fx", Quantity::F, true, "Частота F: 503.4346 кГц"},
+        {"1000 Lx 100 Cx Fx", Quantity::F, false, "Частота F: 0.5032921 МГц"},
+        {"1000 Lx 100 Cx Fx", Quantity::F, true, "Частота F: 503.2921 кГц"},
         {"1000 Lx 100 Cx Fx", Quantity::Z, false, "Реактивное сопротивление Z: не задано"},
         {"1000 Lx 100 Cx Fx", Quantity::R, true, "Сопротивление R: не задано"},
         // Stored in the checked range: the register keeps the physical value.
@@ -76,6 +76,46 @@ TEST_P(DescribeTest, EachKeyNamesItsPairsInTheOrderTheyAreTried) {
     for (const auto& [quantity, text] : rows) {
         SCOPED_TRACE(text);
         EXPECT_EQ(describeQuantity(fresh, quantity, false, GetParam()), text);
+    }
+}
+
+// What comes after the name, the value and the pairs.
+std::string standardLines(const std::string& text) {
+    const std::size_t second = text.find('\n');
+    const std::size_t third = second == std::string::npos ? second : text.find('\n', second + 1);
+    return third == std::string::npos ? "" : text.substr(third + 1);
+}
+
+TEST_P(DescribeTest, PartsNameTheStandardValuesAroundTheirValue) {
+    struct Row {
+        const char* script;
+        Quantity quantity;
+        bool checked;
+        const char* lines;
+    } rows[] = {
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, false,
+         "E12: 100 пФ (−6.5 %), 120 пФ (+12.2 %)\nE24: 100 пФ (−6.5 %), 110 пФ (+2.9 %)"},
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, true,
+         "E12: 0.1 нФ (−6.5 %), 0.12 нФ (+12.2 %)\nE24: 0.1 нФ (−6.5 %), 0.11 нФ (+2.9 %)"},
+        {"4.7 Lx", Quantity::L, false, "E12: 4.7 мкГ\nE24: 4.7 мкГ"},
+        {"4700 Rx", Quantity::R, false, "E12: 4700 Ом\nE24: 4700 Ом\nE96: 4640 Ом (−1.3 %), 4750 Ом (+1.1 %)"},
+        {"K 4.7 Rx", Quantity::R, true, "E12: 4.7 кОм\nE24: 4.7 кОм\nE96: 4.64 кОм (−1.3 %), 4.75 кОм (+1.1 %)"},
+        {"99.9 Rx", Quantity::R, false,
+         "E12: 82 Ом (−17.9 %), 100 Ом (+0.1 %)\nE24: 91 Ом (−8.9 %), 100 Ом (+0.1 %)\n"
+         "E96: 97.6 Ом (−2.3 %), 100 Ом (+0.1 %)"},
+        {"0.015 Cx", Quantity::C, false, "E12: 0.015 пФ\nE24: 0.015 пФ"},
+        // No part has a negative value, and F, Z, U, I and P are no parts.
+        {"- 4.7 Rx", Quantity::R, false, ""},
+        {"10 Lx 100 Cx Fx", Quantity::F, false, ""},
+        {"470 Zx", Quantity::Z, false, ""},
+        {"0 Rx", Quantity::R, false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.script) + (row.checked ? " (checked)" : ""));
+        Rig rig(GetParam());
+        rig.run(row.script);
+        EXPECT_EQ(standardLines(describeQuantity(rig.state(), row.quantity, row.checked, GetParam())),
+                  sep(row.lines, GetParam()));
     }
 }
 

@@ -215,7 +215,7 @@ private slots:
         QTest::newRow("lone minus, then a point") << "5 + - . =" << QStringList{"5.", "5.", "-", "-0.", "5"};
         QTest::newRow("clear") << "9 C" << QStringList{"9.", "0."};
         QTest::newRow("resonance") << "1 0 Lx 1 0 0 Cx Fx"
-                                   << QStringList{"1.", "10.", "10.", "1.", "10.", "100.", "100.", "5.034"};
+                                   << QStringList{"1.", "10.", "10.", "1.", "10.", "100.", "100.", "5.032"};
     }
 
     // The label's text is the number a screen reader reads: no name of its

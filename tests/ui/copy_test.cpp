@@ -92,8 +92,8 @@ private slots:
                                       << "12"
                                       << "12";
         QTest::newRow("quantity result") << '.' << "10 Lx 100 Cx Fx"
-                                         << "5.034"
-                                         << "5.034";
+                                         << "5.032"
+                                         << "5.032";
     }
 
     void copies_the_number() {
@@ -210,7 +210,7 @@ private slots:
                                       << "13";
         QTest::newRow("English datasheet, Russian desktop") << ',' << " 2.553e-3 "
                                                             << ""
-                                                            << "2,553E-03"
+                                                            << "0,002553"
                                                             << "1,002553";
         QTest::newRow("grouped digits") << ',' << "1 000,5"
                                         << ""
@@ -220,19 +220,28 @@ private slots:
                                          << ""
                                          << "2E+200"
                                          << "2E+200";
-        QTest::newRow("letters") << '.' << "12 V"
-                                 << "Неверное число"
+        QTest::newRow("a value with its unit") << '.' << "4k7"
+                                               << ""
+                                               << "4700"
+                                               << "4701";
+        QTest::newRow("letters") << '.' << "5 dB"
+                                 << "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7"
                                  << "47."
                                  << "48";
+        QTest::newRow("a thousand or one")
+            << '.' << "1,000"
+            << "Неоднозначное число «1,000»: тысячи или дробь? Десятичный знак здесь — точка"
+            << "47."
+            << "48";
         QTest::newRow("two separators") << '.' << "1.2.3"
-                                        << "Неверное число"
+                                        << "Неверное число «1.2.3». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7"
                                         << "47."
                                         << "48";
         QTest::newRow("empty") << '.' << ""
-                               << "Неверное число"
+                               << "Неверное число «». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7"
                                << "47."
                                << "48";
-        QTest::newRow("too long") << '.' << QString(401, QLatin1Char('1')) << "Неверное число"
+        QTest::newRow("too long") << '.' << QString(401, QLatin1Char('1')) << "Неверное число: текст длиннее 400 байт"
                                   << "47."
                                   << "48";
     }

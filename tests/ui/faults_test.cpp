@@ -83,7 +83,7 @@ private slots:
         // typed in millihenries and kept in microhenries.
         QTest::newRow("store overflow") << QString::fromStdString("K " + digits('9', 36)) << "Lx" << overflow
                                         << QString::fromStdString(digits('9', 36) + ".") << "C K 10 Lx 100 Cx Fx"
-                                        << "5.034";
+                                        << "5.032";
         // A product beyond the double range.
         QTest::newRow("double overflow") << QString::fromStdString("1" + digits('0', 200) + " X 1" + digits('0', 200))
                                          << "=" << overflow << QString::fromStdString("1" + digits('0', 200) + ".")

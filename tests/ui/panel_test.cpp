@@ -3,6 +3,8 @@
 // the quantity keys' tooltips and descriptions, the pending operation, the
 // range box's state; and the habits that must not lose it: a click leaves
 // the focus alone, a warning box leaves the readout in sight.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
 #include <QProxyStyle>
@@ -38,12 +40,12 @@ private slots:
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1000 мкГ\n")));
         QVERIFY(note("Cx").startsWith(u8s("Ёмкость C: 100 пФ\n")));
         // Seven digits where the readout shows three.
-        QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5034346 МГц\n")));
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 0,5032921 МГц\n")));
         QVERIFY(note("Rx").startsWith(u8s("Сопротивление R: не задано\n")));
 
         clickScript("K");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1 мГ\n")));
-        QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,4346 кГц\n")));
+        QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
         for (const char* k : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
             QCOMPARE(key(k)->accessibleDescription(), note(k));
 
@@ -59,6 +61,24 @@ private slots:
         QVERIFY(readout->toolTip().endsWith(u8s(": 12 +")));
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, ожидает: 12 +"));
         clickScript("3 =");
+        QVERIFY(readout->toolTip().isEmpty());
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
+    }
+
+    // What the number on the readout is, before what waits for it.
+    void readout_tells_what_its_number_is() {
+        auto* readout = window->readoutLabel();
+        clickScript("1 0 Lx 1 0 0 Cx Fx");
+        QCOMPARE(readout->toolTip(), u8s("F, МГц"));
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, F, МГц"));
+        clickScript("+");
+        QCOMPARE(readout->toolTip(), u8s("F, МГц\nОжидает второго числа: 5,032 +"));
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, F, МГц, ожидает: 5,032 +"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("47 nF"));
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(readout->text(), u8s("47000"));
+        QCOMPARE(readout->toolTip(), u8s("47 нФ = 47000 пФ\nОжидает второго числа: 5,032 +"));
+        clickScript("=");
         QVERIFY(readout->toolTip().isEmpty());
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
     }
