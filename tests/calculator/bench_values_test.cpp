@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "with_separator.h"
+
 #include <string>
 #include <vector>
 
@@ -47,12 +49,6 @@ const BenchRow rows[] = {
     {"two thirds are still cut", "2 Ux 3 Ix Rx", {"2.", "2.", "3.", "3.", "0.666"}},
 };
 
-std::string withSeparator(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
-
 TEST(BenchValues, RoundTripsAndCutsInBothSeparators) {
     for (const char separator : {'.', ','}) {
         for (const BenchRow& row : rows) {
@@ -60,7 +56,7 @@ TEST(BenchValues, RoundTripsAndCutsInBothSeparators) {
             Rig rig(separator);
             std::vector<std::string> expected;
             for (const std::string& r : row.readouts)
-                expected.push_back(withSeparator(r, separator));
+                expected.push_back(sep(r, separator));
             EXPECT_EQ(rig.run(row.script), expected);
             EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
         }

@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "with_separator.h"
+
 #include <cfloat>
 #include <cmath>
 
 #include "engine/fault.h"
 
 namespace {
-
-// Every example is written with '.'; each row runs with both separators.
-std::string sep(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
 
 class BothSeparators : public ::testing::TestWithParam<char> {};
 

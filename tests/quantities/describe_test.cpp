@@ -3,18 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "with_separator.h"
+
 #include <limits>
 
 #include "rig.h"
 
 namespace {
-
-// Expected texts are written with '.'; each row runs with both separators.
-std::string sep(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "with_separator.h"
+
 #include <optional>
 #include <random>
 
@@ -17,13 +19,6 @@ const std::string Nbsp = "\xC2\xA0";
 const std::string Thin = "\xE2\x80\x89";
 const std::string Narrow = "\xE2\x80\xAF";
 const std::string Minus = "\xE2\x88\x92";
-
-// Expected readouts are written with '.'; each row runs with both separators.
-std::string sep(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
 
 class PasteTest : public ::testing::TestWithParam<char> {};
 

@@ -112,8 +112,9 @@ class KeymapTest : public QObject {
         row(name + " (key code)", key, mods, 0, text, ScanCodes::Foreign, control);
     }
 
-private slots:
-    void pressesByPhysicalKey_data() {
+    // The columns of a key event and the control it presses, which both
+    // key tables share.
+    static void keyColumns() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<quint32>("scanCode");
@@ -121,6 +122,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<ScanCodes>("codes");
         QTest::addColumn<QString>("control");
+    }
+
+private slots:
+    void pressesByPhysicalKey_data() {
+        keyColumns();
 
         for (int d = 0; d < 10; ++d) {
             const QString digit = QString::number(d);
@@ -265,13 +271,7 @@ private slots:
     // under every layout, and the scan code where Num Lock off makes the
     // keypad send the editing keys' codes.
     void pressesByVirtualKey_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<quint32>("scanCode");
-        QTest::addColumn<quint32>("keysym");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<ScanCodes>("codes");
-        QTest::addColumn<QString>("control");
+        keyColumns();
 
         for (int d = 0; d < 10; ++d) {
             const QString digit = QString::number(d);
