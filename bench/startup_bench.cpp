@@ -134,7 +134,8 @@ struct Area {
 };
 
 Area pixels(const Twips& t) {
-    return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
+    const Pixels p = pixelsOf(t);
+    return {p.left, p.top, p.width, p.height};
 }
 
 class Server {

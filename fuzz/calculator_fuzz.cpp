@@ -9,7 +9,7 @@
 // text's length (times 8 for the last byte value, so that texts beyond the
 // parser's 400 bytes come up), and that many bytes, any bytes, are the text.
 //   bit 0 of the first byte: the decimal separator, '.' or ','.
-//   bit 1: start with OperandCount a few steps below 32767 (bits 2..6 say how
+//   bit 1: start with operandCount a few steps below 32767 (bits 2..6 say how
 //          many), as that many presses of dB on "0." after start-up leave it.
 //          The count overflow would otherwise need more presses than an input
 //          holds.
@@ -96,11 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Rig rig(separator);
     if (setup & 2) {
-        CalculatorState& s = rig.state();
-        s.OperandCount = static_cast<std::int16_t>(32767 - ((setup >> 2) & 31));
-        s.EntryState = TaggedValue::text("Ops");
-        s.LastOperation = TaggedValue::text("Decibel");
-        s.FractionEntry = true;
+        rig.changeState([setup](CalculatorState& s) {
+            s.operandCount = static_cast<std::int16_t>(32767 - ((setup >> 2) & 31));
+            s.entry = EntryState::Quantity;
+            s.lastOperation = DecibelTaken{};
+            s.fractionEntry = true;
+        });
     }
 
     ++tally.inputs;

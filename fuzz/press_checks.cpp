@@ -8,27 +8,18 @@
 #include <limits>
 #include <optional>
 
+#include "calculator/notes.h"
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/messages.h"
 #include "engine/readout_text.h"
+#include "quantities/describe.h"
 #include "quantities/paste.h"
-#include "quantities/units.h"
+#include "quantities/quantity_table.h"
 
 namespace {
 
 bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::array entryWords{"NONE", "NUMS", "NEG", "OPS", "Ops", "CE"};
-constexpr std::array operationWords{" ",  "+",  "-",  "X",  "/",  "=",  "Lx",     "Cx",
-                                    "Fx", "Zx", "Rx", "Ux", "Ix", "Px", "Decibel"};
-
-template <std::size_t N>
-bool holdsWord(const TaggedValue& value, const std::array<const char*, N>& allowed) {
-    if (value.kind() != TaggedValue::Kind::Text) return false;
-    std::string text = value.asText('.');
-    return std::any_of(allowed.begin(), allowed.end(), [&](const char* w) { return text == w; });
-}
 
 bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
@@ -58,6 +49,26 @@ std::string quoted(const std::string& text) {
     constexpr std::size_t shown = 60;
     if (text.size() <= shown) return "\"" + text + "\"";
     return "\"" + text.substr(0, shown) + "...\" (" + std::to_string(text.size()) + " chars)";
+}
+
+// What the panel tells of the state beside the readout is the state's: the
+// registers, the pending operation, and the texts written from them, which
+// are only rewritten when what they tell of has changed.
+std::string checkPanelTexts(const Observed& after, char separator) {
+    const CalculatorState& s = after.state;
+    const Panel& panel = after.panel;
+    for (const QuantitySpec& u : QuantityTable) {
+        if (!sameFloat(panel.storedValue(u.quantity), s.*u.reg))
+            return "the panel's " + std::string(u.letter) + " is not the register";
+        if (panel.keyNote(u.quantity) != describeQuantity(s, u.quantity, panel.rangeChecked, separator))
+            return "the note of " + std::string(u.letter) + " does not tell its register";
+    }
+    if (panel.pending != describePending(s, separator))
+        return "the pending text " + quoted(panel.pending) + " is not the state's";
+    if (panel.readoutTip != readoutTip(panel.readoutNote, panel.pending) ||
+        panel.readoutDescription != readoutDescription(panel.readoutNote, panel.pending))
+        return "the readout's tooltip or description does not tell its note and the pending operation";
+    return {};
 }
 
 std::string checkWarnings(Key key, std::span<const std::string> warnings) {
@@ -115,14 +126,13 @@ bool isReadoutText(std::string_view text, char separator) {
 }
 
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
-    return a.Accumulator == b.Accumulator && a.SecondOperand == b.SecondOperand && a.FractionEntry == b.FractionEntry &&
-           a.OperandCount == b.OperandCount && a.EntryState == b.EntryState && a.LastOperation == b.LastOperation &&
-           a.ReadoutSnapshot == b.ReadoutSnapshot && sameFloat(a.Inductance, b.Inductance) &&
-           sameFloat(a.Capacitance, b.Capacitance) && sameFloat(a.Frequency, b.Frequency) &&
-           sameFloat(a.Impedance, b.Impedance) && sameFloat(a.Resistance, b.Resistance) &&
-           sameFloat(a.Voltage, b.Voltage) && sameFloat(a.Current, b.Current) && sameFloat(a.Power, b.Power) &&
-           a.RangeFactor == b.RangeFactor && sameFloat(a.DecibelValue, b.DecibelValue) &&
-           a.ResultShown == b.ResultShown;
+    return a.accumulator == b.accumulator && a.secondOperand == b.secondOperand && a.fractionEntry == b.fractionEntry &&
+           a.operandCount == b.operandCount && a.entry == b.entry && a.lastOperation == b.lastOperation &&
+           a.readoutSnapshot == b.readoutSnapshot && sameFloat(a.inductance, b.inductance) &&
+           sameFloat(a.capacitance, b.capacitance) && sameFloat(a.frequency, b.frequency) &&
+           sameFloat(a.impedance, b.impedance) && sameFloat(a.resistance, b.resistance) &&
+           sameFloat(a.voltage, b.voltage) && sameFloat(a.current, b.current) && sameFloat(a.power, b.power) &&
+           a.rangeFactor == b.rangeFactor && sameFloat(a.decibels, b.decibels) && a.resultShown == b.resultShown;
 }
 
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
@@ -134,20 +144,16 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         return "the readout " + quoted(after.panel.readout) + " is no number";
 
     const CalculatorState& s = after.state;
-    if (!holdsWord(s.EntryState, entryWords))
-        return "EntryState holds " + quoted(s.EntryState.asText(separator)) + ", not a state word";
-    if (!holdsWord(s.LastOperation, operationWords))
-        return "LastOperation holds " + quoted(s.LastOperation.asText(separator)) + ", not an operation word";
-    if (s.RangeFactor != (after.panel.rangeChecked ? 1000 : 1))
-        return "RangeFactor " + std::to_string(s.RangeFactor) + " does not match the range box";
-    for (const UnitEntry& u : UnitTable) {
-        const char* caption = after.panel.rangeChecked ? u.captionChecked : u.captionUnchecked;
-        if (after.panel.caption(u.quantity) != caption)
+    if (s.rangeFactor != (after.panel.rangeChecked ? 1000 : 1))
+        return "rangeFactor " + std::to_string(s.rangeFactor) + " does not match the range box";
+    for (const QuantitySpec& u : QuantityTable) {
+        if (after.panel.caption(u.quantity) != captionOf(u.quantity, after.panel.rangeChecked))
             return "the caption " + quoted(after.panel.caption(u.quantity)) + " does not match the range box";
     }
-    if (s.OperandCount < 0) return "OperandCount is negative";
-    for (float r : {s.Inductance, s.Capacitance, s.Frequency, s.Impedance, s.Resistance, s.Voltage, s.Current, s.Power,
-                    s.DecibelValue})
+    if (s.operandCount < 0) return "operandCount is negative";
+    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    for (float r : {s.inductance, s.capacitance, s.frequency, s.impedance, s.resistance, s.voltage, s.current, s.power,
+                    s.decibels})
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
@@ -166,8 +172,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         }
         if (std::find(warnings.begin(), warnings.end(), messages::NotANumber) != warnings.end())
             return "\"Неверное число\" for a readout that reads";
-        if (before.state.OperandCount == top) {
-            if (!lastWarning || *lastWarning != messages::Overflow || s.OperandCount != top)
+        if (before.state.operandCount == top) {
+            if (!lastWarning || *lastWarning != messages::Overflow || s.operandCount != top)
                 return "the count at 32767 did not fault with \"Переполнение\" and keep 32767";
         }
     }
@@ -176,9 +182,9 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     // to three decimals: at most one thousandth nearer zero, never further
     // from it than the cut's margin, give or take the seven digits the
     // readout writes.
-    if (isQuantity(key) && warnings.empty() && s.EntryState.equalsText("NUMS", separator)) {
-        const UnitEntry& unit = unitOf(quantityOf(key));
-        const double factor = s.RangeFactor;
+    if (isQuantity(key) && warnings.empty() && s.entry == EntryState::Number) {
+        const QuantitySpec& unit = specOf(quantityOf(key));
+        const double factor = s.rangeFactor;
         const double reg = s.*unit.reg;
         const double value = unit.scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor;
         double shown = 0;
@@ -195,20 +201,20 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
             return "a quantity result " + quoted(after.panel.readout) + " is cut by more than a thousandth";
     }
 
-    if (isOperator(key) && before.state.OperandCount == top && before.state.EntryState.equalsText("NUMS", separator)) {
+    if (isOperator(key) && before.state.operandCount == top && before.state.entry == EntryState::Number) {
         if (warnings.size() != 1 || *lastWarning != messages::Overflow)
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
         CalculatorState expected = before.state;
-        expected.ReadoutSnapshot = TaggedValue::text(before.panel.readout);
+        expected.readoutSnapshot = TaggedValue::text(before.panel.readout);
         if (!sameState(expected, s) || after.panel.readout != before.panel.readout)
             return "an operator that faulted on the count changed more than the snapshot";
     }
 
     if (key == Key::Range) {
         CalculatorState expected = before.state;
-        expected.RangeFactor = s.RangeFactor;
+        expected.rangeFactor = s.rangeFactor;
         if (!sameState(expected, s) || after.panel.readout != before.panel.readout)
-            return "the range box changed more than RangeFactor";
+            return "the range box changed more than rangeFactor";
         if (after.panel.rangeChecked == before.panel.rangeChecked) return "a click on the range box did not toggle it";
     } else if (after.panel.rangeChecked != before.panel.rangeChecked) {
         return "a key other than the range box moved it";
@@ -228,7 +234,7 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     }
     const PastedNumber& number = std::get<PastedNumber>(pasted);
     if (!warnings.empty()) return "a paste of a number showed a box";
-    const bool signWaits = before.state.EntryState.equalsText("NEG", separator);
+    const bool signWaits = before.state.entry == EntryState::Sign;
     if (after.panel.readout != (signWaits ? negated(number.readout) : number.readout))
         return "the pasted number is not on the readout";
     if (!isReadoutText(after.panel.readout, separator))
@@ -239,19 +245,22 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
         return "the pasted readout " + quoted(after.panel.readout) + " does not read";
     }
     const CalculatorState& s = after.state;
-    if (!s.EntryState.equalsText("NUMS", separator)) return "a pasted number is not an entry";
-    if (s.ResultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
+    if (s.entry != EntryState::Number) return "a pasted number is not an entry";
+    if (s.resultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
     if (number.given.empty() != after.panel.readoutNote.empty())
         return "the readout's note does not say what a value with a unit became";
     // Only the entry may change: the readout, its note and the words that
     // say how typing goes on.
     CalculatorState expected = before.state;
-    expected.EntryState = s.EntryState;
-    expected.FractionEntry = s.FractionEntry;
-    expected.ResultShown = s.ResultShown;
+    expected.entry = s.entry;
+    expected.fractionEntry = s.fractionEntry;
+    expected.resultShown = s.resultShown;
     Panel expectedPanel = before.panel;
     expectedPanel.readout = after.panel.readout;
     expectedPanel.readoutNote = after.panel.readoutNote;
+    expectedPanel.readoutTip = after.panel.readoutTip;
+    expectedPanel.readoutDescription = after.panel.readoutDescription;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
+    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
     return {};
 }

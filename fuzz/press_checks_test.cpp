@@ -10,8 +10,10 @@
 #include <limits>
 #include <vector>
 
+#include "calculator/notes.h"
 #include "engine/messages.h"
-#include "quantities/units.h"
+#include "quantities/describe.h"
+#include "quantities/quantity_table.h"
 
 namespace {
 
@@ -59,18 +61,29 @@ TEST(ReadoutGrammar, AcceptsExactlyTheReadoutForms) {
     }
 }
 
-// The range box, its captions and RangeFactor as the range switch leaves them.
+// The range box, its captions and rangeFactor as the range switch leaves them.
 void setRange(Observed& o, bool checked) {
     o.panel.rangeChecked = checked;
-    for (const UnitEntry& u : UnitTable)
-        o.panel.captions[static_cast<int>(u.quantity)] = checked ? u.captionChecked : u.captionUnchecked;
-    o.state.RangeFactor = checked ? 1000 : 1;
+    for (const QuantitySpec& u : QuantityTable)
+        o.panel.captions[indexOf(u.quantity)] = captionOf(u.quantity, checked);
+    o.state.rangeFactor = checked ? 1000 : 1;
+}
+
+// The panel's texts as a press leaves them: what they tell of the state.
+void tellState(Observed& o) {
+    for (const QuantitySpec& u : QuantityTable) {
+        o.panel.stored[indexOf(u.quantity)] = o.state.*u.reg;
+        o.panel.keyNotes[indexOf(u.quantity)] = describeQuantity(o.state, u.quantity, o.panel.rangeChecked, '.');
+    }
+    o.panel.pending = describePending(o.state, '.');
+    o.panel.readoutTip = readoutTip(o.panel.readoutNote, o.panel.pending);
+    o.panel.readoutDescription = readoutDescription(o.panel.readoutNote, o.panel.pending);
 }
 
 Observed resetState() {
     Observed o;
-    o.state.EntryState = TaggedValue::text("NONE");
-    o.state.LastOperation = TaggedValue::text(" ");
+    o.state.entry = EntryState::Idle;
+    o.state.lastOperation = LastOperation{};
     setRange(o, false);
     o.panel.readout = "0.";
     return o;
@@ -81,10 +94,10 @@ Observed resetState() {
 void showResult(Observed& before, Observed& after, float power, const char* readout) {
     setRange(before, true);
     setRange(after, true);
-    after.state.Power = power;
-    after.state.EntryState = TaggedValue::text("NUMS");
-    after.state.LastOperation = TaggedValue::text("Px");
-    after.state.ResultShown = true;
+    after.state.power = power;
+    after.state.entry = EntryState::Number;
+    after.state.lastOperation = Quantity::P;
+    after.state.resultShown = true;
     after.panel.readout = readout;
 }
 
@@ -94,6 +107,8 @@ struct PressRow {
     std::function<void(Observed& before, Observed& after)> setUp;
     std::vector<std::string> warnings;
     const char* breach;  // a part of the expected description; "" when the press is sound
+    // Spoils what the panel tells of the state, once it has been told.
+    std::function<void(Observed& after)> spoil = {};
 };
 
 constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
@@ -104,7 +119,7 @@ const std::vector<PressRow>& pressRows() {
          Key::Digit7,
          [](Observed&, Observed& a) {
              a.panel.readout = "7.";
-             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.entry = EntryState::Number;
          },
          {},
          ""},
@@ -140,40 +155,25 @@ const std::vector<PressRow>& pressRows() {
          [](Observed&, Observed& a) { a.panel.readout = "1,5"; },
          {},
          "is no number"},
-        {"state word in the wrong case",
-         Key::Digit5,
-         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::text("nums"); },
-         {},
-         "not a state word"},
-        {"state word held as a number",
-         Key::Digit5,
-         [](Observed&, Observed& a) { a.state.EntryState = TaggedValue::number(0); },
-         {},
-         "not a state word"},
-        {"operation word with a blank",
-         Key::L,
-         [](Observed&, Observed& a) { a.state.LastOperation = TaggedValue::text("Lx "); },
-         {},
-         "not an operation word"},
         {"range factor against the box",
          Key::Digit1,
-         [](Observed&, Observed& a) { a.state.RangeFactor = 1000; },
+         [](Observed&, Observed& a) { a.state.rangeFactor = 1000; },
          {},
-         "RangeFactor"},
+         "rangeFactor"},
         {"range factor never set",
          Key::Digit1,
-         [](Observed&, Observed& a) { a.state.RangeFactor = 0; },
+         [](Observed&, Observed& a) { a.state.rangeFactor = 0; },
          {},
-         "RangeFactor"},
-        {"negative count", Key::Add, [](Observed&, Observed& a) { a.state.OperandCount = -1; }, {}, "negative"},
+         "rangeFactor"},
+        {"negative count", Key::Add, [](Observed&, Observed& a) { a.state.operandCount = -1; }, {}, "negative"},
         {"register not a number",
          Key::L,
-         [](Observed&, Observed& a) { a.state.Inductance = std::nanf(""); },
+         [](Observed&, Observed& a) { a.state.inductance = std::nanf(""); },
          {},
          "not finite"},
         {"infinite register",
          Key::P,
-         [](Observed&, Observed& a) { a.state.Power = std::numeric_limits<float>::infinity(); },
+         [](Observed&, Observed& a) { a.state.power = std::numeric_limits<float>::infinity(); },
          {},
          "not finite"},
         {"a digit that warns", Key::Digit1, [](Observed&, Observed&) {}, {messages::Overflow}, "cannot fail"},
@@ -217,7 +217,7 @@ const std::vector<PressRow>& pressRows() {
          Key::L,
          [](Observed& b, Observed& a) {
              b.panel.readout = a.panel.readout = "-";
-             a.state.EntryState = TaggedValue::text("Ops");
+             a.state.entry = EntryState::Quantity;
          },
          {messages::NotANumber},
          "changed the state"},
@@ -244,40 +244,40 @@ const std::vector<PressRow>& pressRows() {
          "for a readout that reads"},
         {"count at the top, dB without a box",
          Key::Decibel,
-         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; },
+         [](Observed& b, Observed& a) { b.state.operandCount = a.state.operandCount = top; },
          {},
          "32767"},
         {"count at the top, dB on zero",
          Key::Decibel,
-         [](Observed& b, Observed& a) { b.state.OperandCount = a.state.OperandCount = top; },
+         [](Observed& b, Observed& a) { b.state.operandCount = a.state.operandCount = top; },
          {messages::InvalidArgument, messages::Overflow},
          ""},
         {"count at the top wrapped",
          Key::Z,
          [](Observed& b, Observed& a) {
-             b.state.OperandCount = top;
-             a.state.OperandCount = 0;
+             b.state.operandCount = top;
+             a.state.operandCount = 0;
          },
          {messages::Overflow},
          "32767"},
         {"operand counted at the top",
          Key::Add,
          [](Observed& b, Observed& a) {
-             b.state.OperandCount = a.state.OperandCount = top;
-             b.state.EntryState = a.state.EntryState = TaggedValue::text("NUMS");
+             b.state.operandCount = a.state.operandCount = top;
+             b.state.entry = a.state.entry = EntryState::Number;
              b.panel.readout = a.panel.readout = "5.";
-             a.state.ReadoutSnapshot = TaggedValue::text("5.");
+             a.state.readoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow},
          ""},
         {"operand counted at the top goes on",
          Key::Add,
          [](Observed& b, Observed& a) {
-             b.state.OperandCount = a.state.OperandCount = top;
-             b.state.EntryState = TaggedValue::text("NUMS");
-             a.state.EntryState = TaggedValue::text("OPS");
+             b.state.operandCount = a.state.operandCount = top;
+             b.state.entry = EntryState::Number;
+             a.state.entry = EntryState::Operator;
              b.panel.readout = a.panel.readout = "5.";
-             a.state.ReadoutSnapshot = TaggedValue::text("5.");
+             a.state.readoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow},
          "changed more than the snapshot"},
@@ -289,7 +289,7 @@ const std::vector<PressRow>& pressRows() {
              a.panel.readout = "0";
          },
          {},
-         "more than RangeFactor"},
+         "more than rangeFactor"},
         {"range box that stays", Key::Range, [](Observed&, Observed&) {}, {}, "did not toggle"},
         {"range box moved by a digit",
          Key::Digit1,
@@ -304,6 +304,40 @@ const std::vector<PressRow>& pressRows() {
          },
          {},
          "does not match the range box"},
+        // What the panel tells beside the readout, left behind by the state.
+        {"a stored value that is not the register",
+         Key::Digit1,
+         [](Observed&, Observed& a) {
+             a.panel.readout = "1.";
+             a.state.entry = EntryState::Number;
+         },
+         {},
+         "is not the register",
+         [](Observed& a) { a.panel.stored[indexOf(Quantity::C)] = 47; }},
+        {"a key note written for another value",
+         Key::Digit1,
+         [](Observed&, Observed& a) {
+             a.panel.readout = "1.";
+             a.state.entry = EntryState::Number;
+         },
+         {},
+         "does not tell its register",
+         [](Observed& a) { a.panel.keyNotes[indexOf(Quantity::R)] = describeQuantity(5.0f, Quantity::R, false, '.'); }},
+        {"a pending text the state does not hold",
+         Key::Add,
+         [](Observed&, Observed& a) { a.state.entry = EntryState::Operator; },
+         {},
+         "pending text",
+         [](Observed& a) { a.panel.pending = "0 +"; }},
+        {"a readout tooltip for a note no longer there",
+         Key::Digit1,
+         [](Observed&, Observed& a) {
+             a.panel.readout = "1.";
+             a.state.entry = EntryState::Number;
+         },
+         {},
+         "tooltip or description",
+         [](Observed& a) { a.panel.readoutTip = "F, МГц"; }},
     };
     return rows;
 }
@@ -314,6 +348,9 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
         Observed before = resetState();
         Observed after = resetState();
         row.setUp(before, after);
+        tellState(before);
+        tellState(after);
+        if (row.spoil) row.spoil(after);
         std::string found = breachOf(row.key, before, after, row.warnings, '.');
         if (*row.breach == '\0')
             EXPECT_EQ(found, "");
@@ -338,9 +375,9 @@ struct PasteRow {
 void pastedResult(Observed& a, const char* readout, const char* note, bool result) {
     a.panel.readout = readout;
     a.panel.readoutNote = note;
-    a.state.EntryState = TaggedValue::text("NUMS");
-    a.state.FractionEntry = true;
-    a.state.ResultShown = result;
+    a.state.entry = EntryState::Number;
+    a.state.fractionEntry = true;
+    a.state.resultShown = result;
 }
 
 const std::string FiveDecibels = "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7";
@@ -351,7 +388,7 @@ TEST(PressChecks, PasteRules) {
          " 12 ",
          [](Observed& a) {
              a.panel.readout = "12.";
-             a.state.EntryState = TaggedValue::text("NUMS");
+             a.state.entry = EntryState::Number;
          },
          {},
          ""},
@@ -386,7 +423,7 @@ TEST(PressChecks, PasteRules) {
          "showed a box"},
         {"a number not on the readout",
          "5",
-         [](Observed& a) { a.state.EntryState = TaggedValue::text("NUMS"); },
+         [](Observed& a) { a.state.entry = EntryState::Number; },
          {},
          "not on the readout"},
         {"a number that is no entry", "5", [](Observed& a) { a.panel.readout = "5."; }, {}, "not an entry"},
@@ -394,8 +431,8 @@ TEST(PressChecks, PasteRules) {
          "5",
          [](Observed& a) {
              a.panel.readout = "5.";
-             a.state.EntryState = TaggedValue::text("NUMS");
-             a.state.Inductance = 1;
+             a.state.entry = EntryState::Number;
+             a.state.inductance = 1;
          },
          {},
          "more than the entry"},
@@ -405,6 +442,8 @@ TEST(PressChecks, PasteRules) {
         Observed before = resetState();
         Observed after = resetState();
         row.setUp(after);
+        tellState(before);
+        tellState(after);
         std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
         if (*row.breach == '\0')
             EXPECT_EQ(found, "");

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: MIT
-#include "calculator.h"
+#include "calculator/calculator.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "calculator/notes.h"
 #include "engine/entry.h"
 #include "engine/fault.h"
-#include "engine/messages.h"
-#include "engine/operators.h"
+#include "engine/press.h"
 #include "engine/reset.h"
 #include "quantities/cycle.h"
 #include "quantities/decibel.h"
 #include "quantities/describe.h"
 #include "quantities/paste.h"
-#include "quantities/units.h"
+#include "quantities/quantity_table.h"
+#include "quantities/range.h"
 
-Calculator::Calculator(CalculatorView& view, char separator) : session_(view, separator) {}
+Calculator::Calculator(CalculatorView& view, char separator) : session_(separator), view_(view) {
+    // What the readout is, before start-up has drawn anything.
+    session_.panel.readoutDescription = readoutDescription({}, {});
+}
 
 // Start-up and "C" run the range switch with their reset: it writes the
 // captions the window first shows.
 void Calculator::load() {
-    K_Click(session_);
-    ResetState(session_);
+    switchRange(session_);
+    resetState(session_);
     finish(true);
 }
 
@@ -38,7 +45,7 @@ void Calculator::paste(std::string_view text) {
         session_.warn(*refusal);
     } else {
         const PastedNumber& number = std::get<PastedNumber>(pasted);
-        const bool signTurned = Paste(session_, number);
+        const bool signTurned = enterPasted(session_, number);
         Panel& panel = session_.panel;
         panel.readoutNote.clear();
         if (!number.given.empty()) {
@@ -50,28 +57,59 @@ void Calculator::paste(std::string_view text) {
     finish(false);
 }
 
+void Calculator::restore(const CalculatorState& state, std::string readout) {
+    session_.state = state;
+    session_.setReadout(std::move(readout));
+}
+
 void Calculator::finish(bool operationMayChange) {
+    for (Warning& warning : session_.warnings) {
+        // The readout's texts as they stood at that step, too.
+        Panel& shown = warning.shown;
+        shown.readoutTip = readoutTip(shown.readoutNote, shown.pending);
+        shown.readoutDescription = readoutDescription(shown.readoutNote, shown.pending);
+        view_.draw(shown);
+        view_.showWarning(warning.text);
+    }
+    session_.warnings.clear();
+
     Panel& panel = session_.panel;
     const CalculatorState& st = session_.state;
-    for (const UnitEntry& u : UnitTable)
-        panel.stored[static_cast<int>(u.quantity)] = st.*u.reg;
-    if (operationMayChange) panel.pending = describePending(st, session_.separator);
-    session_.view.draw(panel);
+    const char sep = session_.separator;
+    for (const QuantitySpec& spec : QuantityTable) {
+        const int i = indexOf(spec.quantity);
+        const float stored = st.*spec.reg;
+        panel.stored[i] = stored;
+        // Most presses change one register at most.
+        auto& noted = noted_[i];
+        if (noted && std::bit_cast<std::uint32_t>(noted->stored) == std::bit_cast<std::uint32_t>(stored) &&
+            noted->rangeChecked == panel.rangeChecked)
+            continue;
+        noted = Noted{stored, panel.rangeChecked};
+        panel.keyNotes[i] = describeQuantity(stored, spec.quantity, panel.rangeChecked, sep);
+    }
+    if (operationMayChange) panel.pending = describePending(st, sep);
+    if (!notedReadout_ || notedReadout_->first != panel.readoutNote || notedReadout_->second != panel.pending) {
+        notedReadout_.emplace(panel.readoutNote, panel.pending);
+        panel.readoutTip = readoutTip(panel.readoutNote, panel.pending);
+        panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending);
+    }
+    view_.draw(panel);
 }
 
 void Calculator::run(Key key) {
-    if (isDigit(key)) return Number_Click(session_, digitIndex(key));
-    if (isOperator(key)) return Operator_Click(session_, operatorIndex(key));
-    if (isQuantity(key)) return Quantity_Click(session_, quantityOf(key));
+    if (pressEntryKey(session_, key)) {
+        // "C" starts over in the range the box shows.
+        if (key == Key::Cancel) switchRange(session_);
+        return;
+    }
+    if (isQuantity(key)) return pressQuantity(session_, quantityOf(key));
     switch (key) {
-    case Key::Point: return Decmal_Click(session_);
-    case Key::Cancel: Cancel_Click(session_); return K_Click(session_);
-    case Key::CancelEntry: return CancelEntry_Click(session_);
-    case Key::Decibel: return Decibel_Click(session_);
+    case Key::Decibel: return pressDecibel(session_);
     case Key::Range:
         // A click toggles the box before its handler reads it.
         session_.panel.rangeChecked = !session_.panel.rangeChecked;
-        return K_Click(session_);
+        return switchRange(session_);
     default: return;
     }
 }

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "calculator/calculator_view.h"
 #include "engine/keys.h"
 #include "engine/session.h"
 
 // The whole calculator without a window: the engine and the quantity layer
 // assembled on one session. Every press goes through press(), which is the
-// event boundary: a fault ends the press where it arose, the user is warned,
-// and the state the earlier steps set is kept. The view is drawn once a press
-// is over, so it never sees the steps on the way, together with the texts
-// that tell the user what the calculator holds.
+// event boundary: a fault ends the press where it arose and becomes a
+// warning, and the state the earlier steps set is kept. Once the press is
+// over the view is shown each warning the press raised, over the panel as it
+// stood then, and finally the panel as the press left it, together with the
+// texts that tell the user what the calculator holds.
 class Calculator {
 public:
     Calculator(CalculatorView& view, char separator);
@@ -29,15 +33,27 @@ public:
     const Panel& panel() const { return session_.panel; }
     char separator() const { return session_.separator; }
 
-    // Tests put the calculator in states that would take thousands of
-    // presses through these; the next press draws what they set.
-    CalculatorState& state() { return session_.state; }
-    Panel& panel() { return session_.panel; }
+    // Puts the calculator into a state that would take thousands of presses
+    // to reach, with the given readout; the next press starts from it and
+    // draws it.
+    void restore(const CalculatorState& state, std::string readout);
 
 private:
     void run(Key key);
-    // Brings what the panel tells of the state up to date and shows it. The
-    // pending operation is written out only after a press that can change it.
+    // Shows the warnings the press raised, each over the panel it was raised
+    // on; then brings what the panel tells of the state up to date and shows
+    // it. The pending operation is written out only after a press that can
+    // change it, and every text only when what it tells of has changed.
     void finish(bool operationMayChange);
+
     Session session_;
+    CalculatorView& view_;
+    // What each quantity key's note and the readout's texts were last
+    // written from.
+    struct Noted {
+        float stored;
+        bool rangeChecked;
+    };
+    std::array<std::optional<Noted>, QuantityCount> noted_{};
+    std::optional<std::pair<std::string, std::string>> notedReadout_;  // note, pending
 };

@@ -2,48 +2,66 @@
 #pragma once
 
 #include <cstdint>
+#include <variant>
 
-#include "tagged_value.h"
+#include "engine/keys.h"
+#include "engine/tagged_value.h"
 
-// The state words of EntryState. Only "NUMS" and "NEG" are ever tested; the
-// others all mean "neither" but are kept distinct so the state can be read.
-namespace words {
-inline constexpr const char* None = "NONE";
-inline constexpr const char* Nums = "NUMS";
-inline constexpr const char* Neg = "NEG";
-inline constexpr const char* Operator = "OPS";
-inline constexpr const char* Quantity = "Ops";
-inline constexpr const char* Cleared = "CE";
+// What the readout is to the next key. Only Number and Sign change what a
+// key does; the others all mean "neither" but are kept apart so that the
+// state can be read.
+enum class EntryState {
+    Idle,      // after a reset
+    Number,    // an operand: typed, pasted or computed
+    Sign,      // a minus waits for the number it signs
+    Operator,  // an operator key took the readout
+    Quantity,  // a quantity key or the dB key took the readout
+    Cleared,   // "CE" cleared the entry
+};
 
-// LastOperation after a reset, and after the dB key.
-inline constexpr const char* NoOperation = " ";
-inline constexpr const char* Decibel = "Decibel";
-}  // namespace words
+// The dB key, as the last key that took the readout.
+struct DecibelTaken {
+    bool operator==(const DecibelTaken&) const = default;
+};
+
+// The last operator, quantity or dB key, or none after a reset. An operator
+// after an operation combines, after a quantity or dB starts a new chain; dB
+// after the power key reads a power ratio.
+using LastOperation = std::variant<std::monostate, Operation, Quantity, DecibelTaken>;
+
+inline bool isOperation(const LastOperation& last, Operation op) {
+    const auto* held = std::get_if<Operation>(&last);
+    return held && *held == op;
+}
+inline bool isQuantity(const LastOperation& last, Quantity q) {
+    const auto* held = std::get_if<Quantity>(&last);
+    return held && *held == q;
+}
 
 // The one record every handler works on. Quantity registers hold internal
 // units (microhenry, picofarad, megahertz, ohm, ohm, volt, ampere, watt)
 // whatever units the captions show.
 struct CalculatorState {
-    TaggedValue Accumulator;
-    TaggedValue SecondOperand;
-    bool FractionEntry = false;
-    std::int16_t OperandCount = 0;
-    TaggedValue EntryState;
-    TaggedValue LastOperation;
-    TaggedValue ReadoutSnapshot;
-    float Inductance = 0;
-    float Capacitance = 0;
-    float Frequency = 0;
-    float Impedance = 0;
-    float Resistance = 0;
-    float Voltage = 0;
-    float Current = 0;
-    float Power = 0;
-    std::int16_t RangeFactor = 0;
-    float DecibelValue = 0;
+    TaggedValue accumulator;
+    TaggedValue secondOperand;
+    bool fractionEntry = false;
+    std::int16_t operandCount = 0;
+    EntryState entry = EntryState::Idle;
+    LastOperation lastOperation;
+    TaggedValue readoutSnapshot;
+    float inductance = 0;
+    float capacitance = 0;
+    float frequency = 0;
+    float impedance = 0;
+    float resistance = 0;
+    float voltage = 0;
+    float current = 0;
+    float power = 0;
+    std::int16_t rangeFactor = 0;
+    float decibels = 0;
     // True while the readout shows a finished number that typing must not
     // extend: a quantity key's result, or a number pasted in exponent form.
     // The next digit or point then starts a new number, as after an
-    // operator, while the number itself stays an operand ("NUMS").
-    bool ResultShown = false;
+    // operator, while the number itself stays an operand.
+    bool resultShown = false;
 };

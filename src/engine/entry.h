@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "session.h"
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
 
 // Digit and point keys: the number is built directly in the readout text.
-void Number_Click(Session& s, int index);
-void Decmal_Click(Session& s);
+void typeDigit(Session& s, int digit);
+void typePoint(Session& s);
 
 struct PastedNumber;
 
@@ -13,7 +16,7 @@ struct PastedNumber;
 // it on a fresh entry, with the sign of a minus pressed before it; a finished
 // one (exponent form, a unit) as a result does, so the next digit starts a
 // new number. Returns whether a waiting minus turned its sign.
-bool Paste(Session& s, const PastedNumber& number);
+bool enterPasted(Session& s, const PastedNumber& number);
 
 // "-5." of "5.", "5" of "-5"; "0" stays.
 std::string negated(std::string_view readout);

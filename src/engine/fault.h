@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "messages.h"
+#include "engine/messages.h"
 
 // A fault ends the running press at the step where it arises. The steps before
 // keep their effect; the press boundary catches it and warns the user, so the

@@ -1,31 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "operators.h"
+#include "engine/operators.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
-#include "fault.h"
-#include "messages.h"
-#include "reset.h"
+#include "engine/fault.h"
+#include "engine/messages.h"
+#include "engine/reset.h"
 
 namespace {
-
-// The captions double as operation codes: LastOperation holds the caption of
-// the pending operator.
-constexpr const char* Add = "+";
-constexpr const char* Subtract = "-";
-constexpr const char* Multiply = "X";
-constexpr const char* Divide = "/";
-constexpr const char* Equals = "=";
-
-bool is(const TaggedValue& field, const char* word, char separator) { return field.equalsText(word, separator); }
-
-bool holdsOperator(const TaggedValue& field, char separator) {
-    for (const char* op : {Add, Subtract, Multiply, Divide, Equals})
-        if (is(field, op, separator)) return true;
-    return false;
-}
 
 double checked(double result) {
     if (!std::isfinite(result)) throw Fault(Fault::Kind::Overflow);
@@ -33,24 +16,25 @@ double checked(double result) {
 }
 
 // Count 0: no operand yet. A minus here is the sign of the first number.
-void beforeFirstOperand(Session& s, const std::string& key) {
+void beforeFirstOperand(Session& s, Operation op) {
     auto& st = s.state;
-    if (key == Subtract && !is(st.EntryState, words::Neg, s.separator)) {
+    if (op == Operation::Subtract && st.entry != EntryState::Sign) {
         s.setReadout("-" + s.readout());
-        st.EntryState = TaggedValue::text(words::Neg);
+        st.entry = EntryState::Sign;
     }
 }
 
 // Count 1: the readout becomes the first operand (or replaces it when an
 // operator follows another operator).
-void captureFirstOperand(Session& s, const std::string& key) {
+void captureFirstOperand(Session& s, Operation op) {
     auto& st = s.state;
-    st.Accumulator = TaggedValue::text(s.readout());
+    st.accumulator = TaggedValue::text(s.readout());
     // A lone minus is no number: the whole calculation starts over.
-    if (is(st.Accumulator, "-", s.separator)) ResetState(s);
-    if (key == Subtract && !is(st.EntryState, words::Nums, s.separator) && !is(st.LastOperation, Equals, s.separator)) {
+    if (s.readout() == "-") resetState(s);
+    if (op == Operation::Subtract && st.entry != EntryState::Number &&
+        !isOperation(st.lastOperation, Operation::Equals)) {
         s.setReadout("-");
-        st.EntryState = TaggedValue::text(words::Neg);
+        st.entry = EntryState::Sign;
     }
 }
 
@@ -58,61 +42,60 @@ void captureFirstOperand(Session& s, const std::string& key) {
 void combineOperands(Session& s) {
     auto& st = s.state;
     const char sep = s.separator;
-    st.SecondOperand = st.ReadoutSnapshot;
-    const double a = st.Accumulator.asNumber(sep);
-    const double b = st.SecondOperand.asNumber(sep);
+    st.secondOperand = st.readoutSnapshot;
+    const double a = st.accumulator.asNumber(sep);
+    const double b = st.secondOperand.asNumber(sep);
 
-    const TaggedValue& op = st.LastOperation;
-    if (is(op, Add, sep)) {
-        st.Accumulator = TaggedValue::number(checked(a + b));
-    } else if (is(op, Subtract, sep)) {
-        st.Accumulator = TaggedValue::number(checked(a - b));
-    } else if (is(op, Multiply, sep)) {
-        st.Accumulator = TaggedValue::number(checked(a * b));
-    } else if (is(op, Divide, sep)) {
-        // The division is dropped and the chain goes on from the accumulator.
-        if (st.SecondOperand.equalsZero(sep))
-            s.warn(messages::DivisionByZero);
-        else
-            st.Accumulator = TaggedValue::number(checked(a / b));
-    } else if (is(op, Equals, sep)) {
-        // After "=" the next number starts a new calculation.
-        st.Accumulator = TaggedValue::number(b);
+    if (const auto* pending = std::get_if<Operation>(&st.lastOperation)) {
+        switch (*pending) {
+        case Operation::Add: st.accumulator = TaggedValue::number(checked(a + b)); break;
+        case Operation::Subtract: st.accumulator = TaggedValue::number(checked(a - b)); break;
+        case Operation::Multiply: st.accumulator = TaggedValue::number(checked(a * b)); break;
+        case Operation::Divide:
+            // The division is dropped and the chain goes on from the accumulator.
+            if (st.secondOperand.equalsZero(sep))
+                s.warn(messages::DivisionByZero);
+            else
+                st.accumulator = TaggedValue::number(checked(a / b));
+            break;
+        case Operation::Equals:
+            // After "=" the next number starts a new calculation.
+            st.accumulator = TaggedValue::number(b);
+            break;
+        }
     }
-    s.setReadout(st.Accumulator.asText(sep));
-    st.OperandCount = 1;
+    s.setReadout(st.accumulator.asText(sep));
+    st.operandCount = 1;
 }
 
 }  // namespace
 
-void Operator_Click(Session& s, int index) {
+void pressOperator(Session& s, Operation op) {
     auto& st = s.state;
-    const char sep = s.separator;
-    const std::string key(specOf(operatorKey(index)).caption);
 
-    st.ReadoutSnapshot = TaggedValue::text(s.readout());
-    if (is(st.EntryState, words::Nums, sep)) incrementOperandCount(st);
+    st.readoutSnapshot = TaggedValue::text(s.readout());
+    if (st.entry == EntryState::Number) incrementOperandCount(st);
 
     // The quantity keys and the dB key also raise the count. With one of
-    // their words pending there is no operation to carry out, so the readout
-    // (their number, or a number typed after them) becomes the first operand
+    // them last there is no operation to carry out, so the readout (their
+    // number, or a number typed after them) becomes the first operand
     // instead of being combined with an accumulator it never was part of.
-    if (st.OperandCount >= 1 && !holdsOperator(st.LastOperation, sep)) st.OperandCount = 1;
+    if (st.operandCount >= 1 && !std::holds_alternative<Operation>(st.lastOperation)) st.operandCount = 1;
 
     // Beyond 2 the count has only grown past a press that faulted before it
     // could bring the count back to 1 (an overflow, an operand that does not
     // read): the readout is still the second operand, and combining it again
     // either shows the same fault or goes on from a number the user typed
     // since. Waiting for "C" instead would leave every operator dead.
-    switch (st.OperandCount) {
-    case 0: beforeFirstOperand(s, key); break;
-    case 1: captureFirstOperand(s, key); break;
+    switch (st.operandCount) {
+    case 0: beforeFirstOperand(s, op); break;
+    case 1: captureFirstOperand(s, op); break;
     default: combineOperands(s); break;
     }
 
-    if (!is(st.EntryState, words::Neg, sep)) {
-        st.EntryState = TaggedValue::text(words::Operator);
-        st.LastOperation = TaggedValue::text(key);
+    if (st.entry != EntryState::Sign) {
+        st.entry = EntryState::Operator;
+        st.lastOperation = op;
     }
-    if (s.readout().empty()) ResetState(s);
+    if (s.readout().empty()) resetState(s);
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "keys.h"
+#include "engine/keys.h"
 
 // What the window shows and the handlers read back: the readout is also the
 // entry buffer, the captions name the units of the current range, and the
@@ -14,20 +14,27 @@ struct Panel {
     std::string readout;
     std::array<std::string, QuantityCount> captions{};
     bool rangeChecked = false;
-    // What the calculator holds, for the tooltips: each quantity's register
-    // in internal units (0 is unknown), and the pending operation with its
-    // first operand ("12 +"), empty when there is none. The window writes the
-    // registers out in the units of the current range; a press that only
-    // computes never pays for the texts.
+    // What the calculator holds: each quantity's register in internal units
+    // (0 is unknown), and the pending operation with its first operand
+    // ("12 +"), empty when there is none.
     std::array<float, QuantityCount> stored{};
     std::string pending;
     // What the number on the readout is, until a key changes the readout: a
     // quantity key's result ("F, МГц"), or a value pasted with a unit
     // ("47 нФ = 47000 пФ"). Empty otherwise.
     std::string readoutNote;
+    // The texts the window shows for these, written once a press is over and
+    // only when what they tell of has changed: a press that only computes
+    // never pays for them. A quantity key's note is its tooltip and what a
+    // screen reader says of it; the readout's tip and description tell its
+    // note and the pending operation.
+    std::array<std::string, QuantityCount> keyNotes{};
+    std::string readoutTip;
+    std::string readoutDescription;
 
-    const std::string& caption(Quantity q) const { return captions[static_cast<int>(q)]; }
-    float storedValue(Quantity q) const { return stored[static_cast<int>(q)]; }
+    const std::string& caption(Quantity q) const { return captions[indexOf(q)]; }
+    float storedValue(Quantity q) const { return stored[indexOf(q)]; }
+    const std::string& keyNote(Quantity q) const { return keyNotes[indexOf(q)]; }
 
     bool operator==(const Panel&) const = default;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pasted_text.h"
+#include "engine/pasted_text.h"
 
 #include <array>
 #include <vector>
@@ -339,6 +339,6 @@ std::string_view russianPrefix(int power) {
 }
 
 std::string_view russianSymbol(SiUnit unit) {
-    constexpr std::array<std::string_view, 7> symbols = {"Г", "Ф", "Гц", "Ом", "В", "А", "Вт"};
-    return symbols[static_cast<std::size_t>(unit)];
+    constexpr std::array<std::string_view, 7> Symbols = {"Г", "Ф", "Гц", "Ом", "В", "А", "Вт"};
+    return Symbols[static_cast<std::size_t>(unit)];
 }

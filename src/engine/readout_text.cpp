@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "readout_text.h"
+#include "engine/readout_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "fault.h"
+#include "engine/fault.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ template <typename T>
 std::string writeNumber(T value, int significantDigits, char separator);
 
 template <typename T>
-constexpr int digitsOf = std::is_same_v<T, float> ? 7 : 15;
+constexpr int DigitsOf = std::is_same_v<T, float> ? 7 : 15;
 
 // A number as its significant digits and the power of ten of the first of
 // them: compared so, two decimal texts compare exactly, where a binary type
@@ -124,7 +124,7 @@ bool atMost(const Decimal& a, const Decimal& b) {
 // the largest value, so that every number the readout shows reads back.
 template <typename T>
 bool withinWrittenMaximum(const std::string& plain) {
-    static const Decimal limit = decimalOf(writeNumber(std::numeric_limits<T>::max(), digitsOf<T>, '.'));
+    static const Decimal limit = decimalOf(writeNumber(std::numeric_limits<T>::max(), DigitsOf<T>, '.'));
     return atMost(decimalOf(plain), limit);
 }
 
@@ -206,8 +206,8 @@ std::string writeNumber(T value, int significantDigits, char separator) {
 double readDouble(std::string_view text, char separator) { return readNumber<double>(text, separator); }
 float readSingle(std::string_view text, char separator) { return readNumber<float>(text, separator); }
 
-std::string writeDouble(double value, char separator) { return writeNumber(value, digitsOf<double>, separator); }
-std::string writeSingle(float value, char separator) { return writeNumber(value, digitsOf<float>, separator); }
+std::string writeDouble(double value, char separator) { return writeNumber(value, DigitsOf<double>, separator); }
+std::string writeSingle(float value, char separator) { return writeNumber(value, DigitsOf<float>, separator); }
 std::string writeDigits(double value, int significantDigits, char separator) {
     return writeNumber(value, significantDigits, separator);
 }

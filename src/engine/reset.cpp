@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: MIT
-#include "reset.h"
+#include "engine/reset.h"
 
-void ResetState(Session& s) {
+void resetState(Session& s) {
     auto& st = s.state;
-    st.FractionEntry = false;
-    st.OperandCount = 0;
-    st.EntryState = TaggedValue::text(words::None);
-    st.LastOperation = TaggedValue::text(words::NoOperation);
-    st.ResultShown = false;
+    st.fractionEntry = false;
+    st.operandCount = 0;
+    st.entry = EntryState::Idle;
+    st.lastOperation = {};
+    st.resultShown = false;
     s.setReadout(s.withSeparator("0."));
 }
 
-void Cancel_Click(Session& s) {
+void clearAll(Session& s) {
     s.setReadout(s.withSeparator("0."));
     auto& st = s.state;
-    st.Accumulator = TaggedValue::integer(0);
-    st.SecondOperand = TaggedValue::integer(0);
-    st.Inductance = st.Capacitance = st.Frequency = st.Impedance = 0;
-    st.Resistance = st.Voltage = st.Current = st.Power = 0;
-    st.DecibelValue = 0;
-    ResetState(s);
+    st.accumulator = TaggedValue::integer(0);
+    st.secondOperand = TaggedValue::integer(0);
+    st.inductance = st.capacitance = st.frequency = st.impedance = 0;
+    st.resistance = st.voltage = st.current = st.power = 0;
+    st.decibels = 0;
+    resetState(s);
 }
 
-void CancelEntry_Click(Session& s) {
+void clearEntry(Session& s) {
     s.setReadout(s.withSeparator("0."));
-    s.state.FractionEntry = false;
-    s.state.EntryState = TaggedValue::text(words::Cleared);
+    s.state.fractionEntry = false;
+    s.state.entry = EntryState::Cleared;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "session.h"
+#include "engine/session.h"
 
 // Back to a known state: after start-up, "C", and two operator cases.
 // Keeps the operands, the quantity registers and the snapshot.
@@ -9,11 +9,11 @@
 // A full reset also runs the range switch, which belongs to the quantity
 // layer above this one; start-up and "C" run it from the calculator. The two
 // resets inside an operator press need not: nothing can move the range box
-// during that press, so the captions and RangeFactor already match it.
-void ResetState(Session& s);
+// during that press, so the captions and rangeFactor already match it.
+void resetState(Session& s);
 
 // "C": clears the operands, every quantity register and the dB value, then resets.
-void Cancel_Click(Session& s);
+void clearAll(Session& s);
 
 // "CE": clears only the entry, so a pending operation survives it.
-void CancelEntry_Click(Session& s);
+void clearEntry(Session& s);

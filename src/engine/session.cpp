@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "session.h"
+#include "engine/session.h"
 
 #include <limits>
 
-#include "fault.h"
+#include "engine/fault.h"
 
 std::string Session::withSeparator(std::string_view fixed) const {
     std::string out(fixed);
@@ -12,12 +12,7 @@ std::string Session::withSeparator(std::string_view fixed) const {
     return out;
 }
 
-void Session::warn(std::string_view text) {
-    view.draw(panel);
-    view.showWarning(text);
-}
-
 void incrementOperandCount(CalculatorState& state) {
-    if (state.OperandCount == std::numeric_limits<std::int16_t>::max()) throw Fault(Fault::Kind::Overflow);
-    ++state.OperandCount;
+    if (state.operandCount == std::numeric_limits<std::int16_t>::max()) throw Fault(Fault::Kind::Overflow);
+    ++state.operandCount;
 }

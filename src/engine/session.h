@@ -3,21 +3,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "calculator_state.h"
-#include "calculator_view.h"
-#include "panel.h"
+#include "engine/calculator_state.h"
+#include "engine/panel.h"
+
+// A warning a press raised, with the panel as the press had left it at that
+// step: the box is shown over the readout it is about.
+struct Warning {
+    std::string text;
+    Panel shown;
+};
 
 // What every handler works on: the state record, the panel it reads and
-// writes, and the user's decimal separator; and the window, for the one thing
-// a handler cannot do on data: stop for a warning box.
+// writes, the user's decimal separator, and the warnings the running press
+// has raised. Handlers never reach a window; the press that ran them shows
+// the warnings once it is over.
 struct Session {
-    Session(CalculatorView& v, char sep) : view(v), separator(sep) {}
+    explicit Session(char sep) : separator(sep) {}
 
     CalculatorState state;
     Panel panel;
-    CalculatorView& view;
     char separator;
+    std::vector<Warning> warnings;
 
     const std::string& readout() const { return panel.readout; }
     // A note tells what the number on the readout is: a key that changes the
@@ -30,10 +38,10 @@ struct Session {
     // Fixed readout texts are written with the user's separator: "0." is "0,"
     // under a comma locale.
     std::string withSeparator(std::string_view fixed) const;
-    // The box waits for the user with the panel as the press has left it so far.
-    void warn(std::string_view text);
+    // The press goes on; its box comes up over the panel as it stands now.
+    void warn(std::string_view text) { warnings.push_back({std::string(text), panel}); }
 };
 
-// OperandCount is a 16-bit count: an increment from 32767 is an overflow
+// operandCount is a 16-bit count: an increment from 32767 is an overflow
 // fault that leaves it at 32767.
 void incrementOperandCount(CalculatorState& state);

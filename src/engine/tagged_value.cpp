@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tagged_value.h"
+#include "engine/tagged_value.h"
 
-#include "readout_text.h"
+#include "engine/readout_text.h"
 
 double TaggedValue::asNumber(char separator) const {
     switch (kind()) {

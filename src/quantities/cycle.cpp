@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "cycle.h"
+#include "quantities/cycle.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "display_cut.h"
 #include "engine/readout_text.h"
-#include "formulas.h"
-#include "units.h"
+#include "quantities/display_cut.h"
+#include "quantities/formulas.h"
+#include "quantities/quantity_table.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 // product too small for single counts as zero and one too large faults.
 // Two negative registers pass: the product is positive.
 bool holds(const CalculatorState& st, const Guard& g) {
-    const double product = static_cast<double>(st.*g.first) * (st.*g.second);
+    const double product = static_cast<double>(registerOf(st, g.first)) * registerOf(st, g.second);
     if (std::isnan(product)) return false;
     return toSingle(product) > 0;
 }
@@ -32,14 +32,13 @@ const Guard* firstHolding(const CalculatorState& st, Quantity q) {
 const std::string& resultNote(Quantity q, bool rangeChecked) {
     static const auto notes = [] {
         std::array<std::array<std::string, 2>, QuantityCount> out;
-        for (int i = 0; i < QuantityCount; ++i)
-            for (bool checked : {false, true}) {
-                const auto quantity = static_cast<Quantity>(i);
-                out[i][checked] = std::string(letterOf(quantity)) + ", " + std::string(unitSymbolOf(quantity, checked));
-            }
+        for (const QuantitySpec& spec : QuantityTable)
+            for (bool checked : {false, true})
+                out[indexOf(spec.quantity)][checked] =
+                    std::string(spec.letter) + ", " + std::string(unitSymbolOf(spec.quantity, checked));
         return out;
     }();
-    return notes[static_cast<int>(q)][rangeChecked];
+    return notes[indexOf(q)][rangeChecked];
 }
 
 }  // namespace
@@ -47,20 +46,19 @@ const std::string& resultNote(Quantity q, bool rangeChecked) {
 // A fault ends the press at its step with the earlier steps' effect kept.
 // Every store goes through toSingle before the register is written, so a
 // register whose own store faults keeps the value it had just before.
-void Quantity_Click(Session& s, Quantity q) {
-    const UnitEntry& unit = unitOf(q);
+void pressQuantity(Session& s, Quantity q) {
     CalculatorState& st = s.state;
-    float& reg = st.*unit.reg;
-    const bool multiplyOnStore = unit.scaling == Scaling::MultiplyOnStore;
+    float& reg = registerOf(st, q);
+    const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     // The factor enters as single precision; the scaling itself is double.
-    const double factor = static_cast<float>(st.RangeFactor);
+    const double factor = static_cast<float>(st.rangeFactor);
 
     reg = readSingle(s.readout(), s.separator);
     reg = toSingle(multiplyOnStore ? factor * reg : reg / factor);
 
-    st.EntryState = TaggedValue::text(words::Quantity);
-    st.LastOperation = TaggedValue::text(unit.word);
-    st.FractionEntry = true;
+    st.entry = EntryState::Quantity;
+    st.lastOperation = q;
+    st.fractionEntry = true;
     incrementOperandCount(st);
 
     // A guard is taken when the key's pressed state equals its test. The
@@ -79,7 +77,7 @@ void Quantity_Click(Session& s, Quantity q) {
     s.setReadout(writeSingle(cut, s.separator));
     s.panel.readoutNote = resultNote(q, s.panel.rangeChecked);
 
-    st.EntryState = TaggedValue::text(words::Nums);
-    st.OperandCount = 0;
-    st.ResultShown = true;
+    st.entry = EntryState::Number;
+    st.operandCount = 0;
+    st.resultShown = true;
 }

@@ -4,6 +4,6 @@
 #include "engine/keys.h"
 #include "engine/session.h"
 
-// The one behaviour of all eight quantity keys (Lx_Click ... Px_Click),
-// driven by the key's unit entry and its three guarded formulas.
-void Quantity_Click(Session& s, Quantity q);
+// The one behaviour of all eight quantity keys, driven by the key's row of
+// the quantity table and its three guarded formulas.
+void pressQuantity(Session& s, Quantity q);

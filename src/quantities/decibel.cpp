@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "decibel.h"
+#include "quantities/decibel.h"
 
 #include <cmath>
 
-#include "display_cut.h"
 #include "engine/messages.h"
 #include "engine/readout_text.h"
-#include "formulas.h"
-#include "units.h"
+#include "quantities/display_cut.h"
+#include "quantities/formulas.h"
 
-void Decibel_Click(Session& s) {
+void pressDecibel(Session& s) {
     CalculatorState& st = s.state;
     const double x = readDouble(s.readout(), s.separator);
     if (x == 0) {
@@ -17,14 +16,14 @@ void Decibel_Click(Session& s) {
         s.warn(messages::InvalidArgument);
     } else {
         // Right after the power key the readout is a power ratio.
-        const double factor = st.LastOperation.equalsText(unitOf(Quantity::P).word, s.separator) ? 10.0 : 20.0;
+        const double factor = isQuantity(st.lastOperation, Quantity::P) ? 10.0 : 20.0;
         const double magnitude = std::fabs(readDouble(s.readout(), s.separator));
-        st.DecibelValue = toSingle(std::log(magnitude) / std::log(10.0) * factor);
-        const double shown = displayCut(st.DecibelValue, 1);
+        st.decibels = toSingle(std::log(magnitude) / std::log(10.0) * factor);
+        const double shown = displayCut(st.decibels, 1);
         s.setReadout(writeSingle(toSingle(shown), s.separator));
     }
-    st.EntryState = TaggedValue::text(words::Quantity);
-    st.LastOperation = TaggedValue::text(words::Decibel);
-    st.FractionEntry = true;
+    st.entry = EntryState::Quantity;
+    st.lastOperation = DecibelTaken{};
+    st.fractionEntry = true;
     incrementOperandCount(st);
 }

@@ -4,4 +4,4 @@
 #include "engine/session.h"
 
 // The dB key: 20·log10 |x|, or 10·log10 right after the power key.
-void Decibel_Click(Session& s);
+void pressDecibel(Session& s);

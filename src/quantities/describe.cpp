@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "describe.h"
+#include "quantities/describe.h"
 
 #include <array>
 #include <charconv>
@@ -9,29 +9,18 @@
 #include <string_view>
 
 #include "engine/readout_text.h"
-#include "formulas.h"
-#include "standard_values.h"
-#include "units.h"
+#include "quantities/formulas.h"
+#include "quantities/quantity_table.h"
+#include "quantities/standard_values.h"
 
 namespace {
-
-// Indexed by Quantity; the letter and the unit come from the unit table.
-constexpr std::array<const char*, QuantityCount> Names = {
-    "Индуктивность", "Ёмкость", "Частота", "Реактивное сопротивление", "Сопротивление", "Напряжение", "Ток", "Мощность",
-};
-
-std::string_view letterOfRegister(float CalculatorState::*reg) {
-    for (const UnitEntry& u : UnitTable)
-        if (u.reg == reg) return letterOf(u.quantity);
-    return "?";
-}
 
 // The register in the units the key shows. Scaled in double, so that a
 // frequency near the top of the single range is still written when its
 // kilohertz leave it.
 double inShownUnits(float reg, Quantity q, bool rangeChecked) {
     double shown = reg;
-    if (rangeChecked) shown = unitOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
+    if (rangeChecked) shown = specOf(q).scaling == Scaling::MultiplyOnStore ? shown / 1000.0 : shown * 1000.0;
     return shown;
 }
 
@@ -101,31 +90,17 @@ std::string pairsOf(Quantity q) {
     std::string text;
     for (std::size_t i = 0; i < guards.size(); ++i) {
         if (i > 0) text += i + 1 == guards.size() ? " или " : ", ";
-        text += letterOfRegister(guards[i].first);
+        text += letterOf(guards[i].first);
         text += " и ";
-        text += letterOfRegister(guards[i].second);
+        text += letterOf(guards[i].second);
     }
-    return text;
-}
-
-bool isPendingOperator(const TaggedValue& op, char separator) {
-    if (op.kind() != TaggedValue::Kind::Text) return false;
-    const std::string word = op.asText(separator);
-    return word == "+" || word == "-" || word == "X" || word == "/";
-}
-
-// The operand as "Копировать" copies it: a typed number without its
-// trailing separator.
-std::string operandText(const TaggedValue& operand, char separator) {
-    std::string text = operand.asText(separator);
-    if (operand.kind() == TaggedValue::Kind::Text && text.size() > 1 && text.back() == separator) text.pop_back();
     return text;
 }
 
 }  // namespace
 
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
-    return describeQuantity(state.*unitOf(q).reg, q, rangeChecked, separator);
+    return describeQuantity(registerOf(state, q), q, rangeChecked, separator);
 }
 
 std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator) {
@@ -136,31 +111,20 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
     };
     static const std::array<Frame, QuantityCount> frames = [] {
         std::array<Frame, QuantityCount> out;
-        for (int i = 0; i < QuantityCount; ++i) {
-            const auto quantity = static_cast<Quantity>(i);
-            out[i].head = std::string(Names[i]) + ' ' + std::string(letterOf(quantity)) + ": ";
-            out[i].tail = "\nвычисляется из " + pairsOf(quantity);
+        for (const QuantitySpec& spec : QuantityTable) {
+            Frame& frame = out[indexOf(spec.quantity)];
+            frame.head = std::string(spec.name) + ' ' + std::string(spec.letter) + ": ";
+            frame.tail = "\nвычисляется из " + pairsOf(spec.quantity);
         }
         return out;
     }();
     try {
-        const Frame& frame = frames[static_cast<int>(q)];
+        const Frame& frame = frames[indexOf(q)];
         std::string text = frame.head;
         text += shownValue(stored, q, rangeChecked, separator);
         text += frame.tail;
         text += standardLines(stored, q, rangeChecked, separator);
         return text;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-std::string describePending(const CalculatorState& state, char separator) {
-    try {
-        if (state.OperandCount < 1 || !isPendingOperator(state.LastOperation, separator)) return {};
-        const std::string operand = operandText(state.Accumulator, separator);
-        if (operand.empty()) return {};
-        return operand + ' ' + state.LastOperation.asText(separator);
     } catch (const std::exception&) {
         return {};
     }

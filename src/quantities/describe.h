@@ -15,12 +15,9 @@
 //   "вычисляется из F и C, Z и F или Z и C"
 // A register of 0 is unknown ("не задано"). L, C and R add the nearest
 // standard values below and above, a line for each series:
-//   "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)" rangeChecked is the range box's
-// state; RangeFactor is not read, as it is 0 until the first reset.
+//   "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)"
+// rangeChecked is the range box's state; rangeFactor is not read, as it is 0
+// until the first reset.
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
 // The same for a register's value, in internal units.
 std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator);
-
-// The pending operation with its first operand ("12 +"), or "" when none is
-// pending.
-std::string describePending(const CalculatorState& state, char separator);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display_cut.h"
+#include "quantities/display_cut.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formulas.h"
+#include "quantities/formulas.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,14 +14,7 @@ float toSingle(double value) {
 
 namespace {
 
-constexpr auto L = &CalculatorState::Inductance;
-constexpr auto C = &CalculatorState::Capacitance;
-constexpr auto F = &CalculatorState::Frequency;
-constexpr auto Z = &CalculatorState::Impedance;
-constexpr auto R = &CalculatorState::Resistance;
-constexpr auto U = &CalculatorState::Voltage;
-constexpr auto I = &CalculatorState::Current;
-constexpr auto P = &CalculatorState::Power;
+using enum Quantity;
 
 // Units: microhenry, picofarad, megahertz, ohm, volt, ampere, watt. Each
 // formula is evaluated left to right as written, and each constant is the
@@ -35,7 +28,7 @@ constexpr double MegaOverTwoPi = 1e6 / TwoPi;                                   
 constexpr double OneOverTwoPi = 1.0 / TwoPi;                                                 // Ω / (µH·MHz)
 
 const std::array<GuardTable, QuantityCount> Guards = {{
-    // Lx: the inductance that resonates with C at F, whose reactance at F
+    // L: the inductance that resonates with C at F, whose reactance at F
     // is Z, or that has the reactance Z where C has it.
     {{
         {F, C, [](Operands& r) { return MegaOverFourPiSquared / (std::pow(r.F(), 2.0) * r.C()); }},
@@ -46,7 +39,7 @@ const std::array<GuardTable, QuantityCount> Guards = {{
              return r.Z() / (r.F() * TwoPi);
          }},
     }},
-    // Cx
+    // C
     {{
         {L, F, [](Operands& r) { return MegaOverFourPiSquared / (std::pow(r.F(), 2.0) * r.L()); }},
         {Z, F, [](Operands& r) { return MegaOverTwoPi / (r.Z() * r.F()); }},
@@ -58,13 +51,13 @@ const std::array<GuardTable, QuantityCount> Guards = {{
              return MegaOverTwoPi / (r.Z() * r.F());
          }},
     }},
-    // Fx
+    // F
     {{
         {L, C, [](Operands& r) { return KiloOverTwoPi / std::sqrt(r.L() * r.C()); }},
         {Z, L, [](Operands& r) { return r.Z() * OneOverTwoPi / r.L(); }},
         {Z, C, [](Operands& r) { return MegaOverTwoPi / (r.Z() * r.C()); }},
     }},
-    // Zx: the reactance of L or of C at F, or of either at resonance.
+    // Z: the reactance of L or of C at F, or of either at resonance.
     {{
         {L, F, [](Operands& r) { return r.L() * r.F() / OneOverTwoPi; }},
         {C, F, [](Operands& r) { return MegaOverTwoPi / (r.C() * r.F()); }},
@@ -74,25 +67,25 @@ const std::array<GuardTable, QuantityCount> Guards = {{
              return MegaOverTwoPi / (r.F() * r.C());
          }},
     }},
-    // Rx
+    // R
     {{
         {U, I, [](Operands& r) { return r.U() / r.I(); }},
         {P, U, [](Operands& r) { return std::pow(r.U(), 2.0) / r.P(); }},
         {P, I, [](Operands& r) { return r.P() / std::pow(r.I(), 2.0); }},
     }},
-    // Ux
+    // U
     {{
         {P, I, [](Operands& r) { return r.P() / r.I(); }},
         {R, I, [](Operands& r) { return r.R() * r.I(); }},
         {R, P, [](Operands& r) { return std::sqrt(r.R() * r.P()); }},
     }},
-    // Ix
+    // I
     {{
         {P, U, [](Operands& r) { return r.P() / r.U(); }},
         {R, U, [](Operands& r) { return r.U() / r.R(); }},
         {R, P, [](Operands& r) { return std::sqrt(r.P() / r.R()); }},
     }},
-    // Px
+    // P
     {{
         {I, U, [](Operands& r) { return r.I() * r.U(); }},
         {R, U, [](Operands& r) { return std::pow(r.U(), 2.0) / r.R(); }},
@@ -102,4 +95,4 @@ const std::array<GuardTable, QuantityCount> Guards = {{
 
 }  // namespace
 
-const GuardTable& guardsOf(Quantity q) { return Guards[static_cast<int>(q)]; }
+const GuardTable& guardsOf(Quantity q) { return Guards[indexOf(q)]; }

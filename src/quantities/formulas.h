@@ -18,19 +18,19 @@ class Operands {
 public:
     explicit Operands(CalculatorState& state) : s_(state) {}
 
-    double L() const { return s_.Inductance; }
-    double C() const { return s_.Capacitance; }
-    double F() const { return s_.Frequency; }
-    double Z() const { return s_.Impedance; }
-    double R() const { return s_.Resistance; }
-    double U() const { return s_.Voltage; }
-    double I() const { return s_.Current; }
-    double P() const { return s_.Power; }
+    double L() const { return s_.inductance; }
+    double C() const { return s_.capacitance; }
+    double F() const { return s_.frequency; }
+    double Z() const { return s_.impedance; }
+    double R() const { return s_.resistance; }
+    double U() const { return s_.voltage; }
+    double I() const { return s_.current; }
+    double P() const { return s_.power; }
 
     // Three resonant formulas first settle the frequency at which the two
     // known quantities match, then work from the frequency as stored, so
     // it passes through single precision on the way.
-    void storeFrequency(double value) { s_.Frequency = toSingle(value); }
+    void storeFrequency(double value) { s_.frequency = toSingle(value); }
 
 private:
     CalculatorState& s_;
@@ -43,8 +43,8 @@ using Formula = double (*)(Operands&);
 // every divisor nonzero and every root argument positive, and makes a
 // register of 0 count as unknown.
 struct Guard {
-    float CalculatorState::*first;
-    float CalculatorState::*second;
+    Quantity first;
+    Quantity second;
     Formula formula;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "paste.h"
+#include "quantities/paste.h"
 
 #include <string>
 
 #include "engine/fault.h"
 #include "engine/pasted_text.h"
 #include "engine/readout_text.h"
-#include "units.h"
+#include "quantities/quantity_table.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard,
     }
 
     long long power = t.exponent;
-    const UnitEntry* key = t.unit ? &unitOf(*t.unit) : nullptr;
+    const QuantitySpec* key = t.unit ? &specOf(*t.unit) : nullptr;
     if (key) power += t.prefixPower - shownPower(key->quantity, rangeChecked);
     double value = 0;
     try {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "standard_values.h"
+#include "quantities/standard_values.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_window.h"
+#include "ui/calculator_window.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -17,19 +17,18 @@
 #include <QStyleOption>
 #include <QWindow>
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <vector>
 
-#include "calculator_icon.xpm"
-#include "centring.h"
-#include "clipboard_keys.h"
-#include "control_table.h"
 #include "engine/messages.h"
-#include "frame_extents.h"
-#include "keymap.h"
-#include "quantities/describe.h"
-#include "stand_in_fonts.h"
+#include "quantities/quantity_table.h"
+#include "ui/calculator_icon.xpm"
+#include "ui/centring.h"
+#include "ui/clipboard_keys.h"
+#include "ui/control_look.h"
+#include "ui/control_table.h"
+#include "ui/frame_extents.h"
+#include "ui/keymap.h"
+#include "ui/stand_in_fonts.h"
 
 namespace {
 
@@ -69,37 +68,6 @@ private:
     mutable std::optional<QPalette> checkedLook_;
 };
 
-QRect toPixels(const Twips& t) {
-    return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
-}
-
-QFont fontOf(const FontSpec& look) {
-    QFont font = QApplication::font();
-    // One family each, never a list: for a font with a second family Qt
-    // builds the whole fontconfig fallback list (FcFontSort) as soon as it
-    // loads the font, which cost about a millisecond of start-up over the
-    // window's faces. Where a family is missing, fontconfig's own substitution
-    // finds its stand-in (Liberation Sans and Arial are aliases there).
-    // On Windows the designed families are the system's own, and the
-    // stand-ins shipped with the program take over where one is missing.
-    switch (look.face) {
-#ifdef Q_OS_WIN
-    case Face::Arial: font.setFamily(QStringLiteral("Arial")); break;
-    case Face::ComicSans: font.setFamily(QStringLiteral("Comic Sans MS")); break;
-#else
-    case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
-    case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
-#endif
-    case Face::System: break;
-    }
-    font.setPixelSize(look.pixelSize);
-    font.setWeight(look.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
 // Left to itself Qt presents a plain top-level widget as a client area; as a
 // window, a screen reader announces it by its title when it is activated.
 QAccessibleInterface* accessibleCalculatorWindow(const QString&, QObject* object) {
@@ -122,7 +90,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     // Minimise and close, no maximise: the window has one size only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(toPixels(ClientArea).size());
+    setFixedSize(toRect(ClientArea).size());
 #ifdef Q_OS_WIN
     useStandInFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
 #endif
@@ -140,9 +108,10 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
-    readout_ = new QLabel(QStringLiteral("0."), this);
+    shown_.readout = "0.";
+    readout_ = new QLabel(QString::fromStdString(shown_.readout), this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
-    readout_->setGeometry(toPixels(Readout.place));
+    readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -156,7 +125,8 @@ void CalculatorWindow::buildControls() {
     // A description, not a name: a name would stand in for the number when a
     // screen reader reads the label. With no name of its own the label tells
     // the screen reader of every new text as a change of its name.
-    readout_->setAccessibleDescription(fromUtf8(Readout.accessibleDescription));
+    shown_.readoutDescription = calculator_.panel().readoutDescription;
+    readout_->setAccessibleDescription(QString::fromStdString(shown_.readoutDescription));
 
     // Numbers go out and come in through the readout's context menu, as well
     // as by the clipboard's keys (routeKeyPress).
@@ -176,12 +146,13 @@ void CalculatorWindow::buildControls() {
         auto* b = control.key == Key::Range ? new RangeBox(fromUtf8(entry.caption), this)
                                             : new QPushButton(fromUtf8(entry.caption), this);
         b->setObjectName(fromUtf8(entry.control));
-        b->setGeometry(toPixels(control.place));
+        if (isQuantity(control.key)) shown_.captions[indexOf(quantityOf(control.key))] = entry.caption;
+        b->setGeometry(toRect(control.place));
         b->setFont(fontOf(control.font));
         if (control.key == Key::Point && separator_ == ',')
             b->setAccessibleName(QStringLiteral("десятичная запятая"));
         else if (isQuantity(control.key))
-            b->setAccessibleName(quantitySpokenName(quantityOf(control.key), b->text()));
+            b->setAccessibleName(quantitySpokenName(quantityOf(control.key), false));
         else
             b->setAccessibleName(fromUtf8(control.accessibleName));
         // A click leaves the focus where the keyboard put it, on "=" after
@@ -208,36 +179,32 @@ void CalculatorWindow::buildControls() {
 // it to a screen reader again, and the announcement belongs to the press that
 // changed the number.
 void CalculatorWindow::draw(const Panel& panel) {
-    if (const QString text = QString::fromStdString(panel.readout); readout_->text() != text) readout_->setText(text);
+    if (panel.readout != shown_.readout) {
+        shown_.readout = panel.readout;
+        readout_->setText(QString::fromStdString(panel.readout));
+    }
     for (int i = 0; i < QuantityCount; ++i) {
         const auto quantity = static_cast<Quantity>(i);
         QPushButton* b = button(quantityKey(quantity));
-        if (const QString caption = QString::fromStdString(panel.caption(quantity)); b->text() != caption) {
-            b->setText(caption);
+        if (panel.captions[i] != shown_.captions[i]) {
+            shown_.captions[i] = panel.captions[i];
+            b->setText(QString::fromStdString(panel.captions[i]));
             // The unit changes with the range: the name says the one on the key now.
-            b->setAccessibleName(quantitySpokenName(quantity, caption));
+            b->setAccessibleName(quantitySpokenName(quantity, panel.rangeChecked));
         }
-        // Written out only when the value or its units changed: most presses
-        // change one register at most.
-        const float stored = panel.storedValue(quantity);
-        auto& noted = noted_[static_cast<std::size_t>(i)];
-        if (noted && std::bit_cast<std::uint32_t>(noted->stored) == std::bit_cast<std::uint32_t>(stored) &&
-            noted->rangeChecked == panel.rangeChecked)
-            continue;
-        noted = Noted{stored, panel.rangeChecked};
-        setNote(*b, QString::fromStdString(describeQuantity(stored, quantity, panel.rangeChecked, separator_)));
+        if (panel.keyNotes[i] != shown_.keyNotes[i]) {
+            shown_.keyNotes[i] = panel.keyNotes[i];
+            setNote(*b, QString::fromStdString(panel.keyNotes[i]));
+        }
     }
-    // What the number is ("F, МГц"), then what waits for it ("12 +").
-    const QString pending = QString::fromStdString(panel.pending);
-    const QString note = QString::fromStdString(panel.readoutNote);
-    QString tip = note;
-    if (!pending.isEmpty())
-        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Ожидает второго числа: ") + pending;
-    if (readout_->toolTip() != tip) readout_->setToolTip(tip);
-    QString description = fromUtf8(Readout.accessibleDescription);
-    if (!note.isEmpty()) description += QStringLiteral(", ") + note;
-    if (!pending.isEmpty()) description += QStringLiteral(", ожидает: ") + pending;
-    if (readout_->accessibleDescription() != description) readout_->setAccessibleDescription(description);
+    if (panel.readoutTip != shown_.readoutTip) {
+        shown_.readoutTip = panel.readoutTip;
+        readout_->setToolTip(QString::fromStdString(panel.readoutTip));
+    }
+    if (panel.readoutDescription != shown_.readoutDescription) {
+        shown_.readoutDescription = panel.readoutDescription;
+        readout_->setAccessibleDescription(QString::fromStdString(panel.readoutDescription));
+    }
     button(Key::Range)->setChecked(panel.rangeChecked);
 }
 
@@ -263,7 +230,7 @@ void CalculatorWindow::placeBelowTopRow(QWidget& box) {
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const QSize outer = box.size().grownBy(frame);
-    const int topRowBottom = toPixels(Readout.place).bottom() + 1;
+    const int topRowBottom = toRect(Readout.place).bottom() + 1;
     QPoint corner(client.center().x() - outer.width() / 2, client.top() + topRowBottom + frame.top() / 2);
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
@@ -280,7 +247,7 @@ void CalculatorWindow::copyReadout() const {
 
 void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::clipboard()->text().toStdString()); }
 
-void CalculatorWindow::Form_KeyDown(const QKeyEvent& event) {
+void CalculatorWindow::pressMappedKey(const QKeyEvent& event) {
     if (auto key = mappedKey(event); key && !isShortcutChord(event)) {
         QPushButton* b = button(*key);
         b->setFocus(Qt::OtherFocusReason);
@@ -329,7 +296,7 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     // Num Lock off the keypad digits arrive as arrows, which "=" would take
     // as a move of the focus.
     const bool inTable = mappedKey(event).has_value();
-    Form_KeyDown(event);
+    pressMappedKey(event);
     // Any other key then goes on to the control that has the focus now, which
     // is "=", not the one it was sent to. The event is consumed here and handed
     // over once, so a control that ignores it does not send it back up to the
@@ -347,11 +314,11 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!loaded_) {
         loaded_ = true;
-        Form_Load();
+        placeAndLoad();
     }
 }
 
-void CalculatorWindow::Form_Load() {
+void CalculatorWindow::placeAndLoad() {
     centreOnScreen();
     calculator_.load();
 }
@@ -400,14 +367,8 @@ QString readoutForClipboard(const QString& readout, char separator) {
     return readout;
 }
 
-QString quantitySpokenName(Quantity quantity, const QString& caption) {
-    QString quantityName;
-    for (const ControlSpec& control : ControlTable)
-        if (control.key == quantityKey(quantity)) quantityName = fromUtf8(control.accessibleName);
-    const qsizetype open = caption.indexOf(QLatin1Char('(')), close = caption.lastIndexOf(QLatin1Char(')'));
-    if (open < 0 || close < open) return quantityName;
-    const QString symbol = caption.mid(open + 1, close - open - 1);
-    for (const SpokenUnit& unit : SpokenUnits)
-        if (symbol == fromUtf8(unit.symbol)) return quantityName + QStringLiteral(", ") + fromUtf8(unit.word);
-    return quantityName + QStringLiteral(", ") + symbol;
+QString quantitySpokenName(Quantity quantity, bool rangeChecked) {
+    QString name = fromUtf8(specOf(quantity).name);
+    if (!name.isEmpty()) name[0] = name[0].toLower();
+    return name + QStringLiteral(", ") + fromUtf8(shownUnitOf(quantity, rangeChecked).spoken);
 }

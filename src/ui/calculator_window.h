@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calculator/calculator.h"
-#include "engine/calculator_view.h"
+#include "calculator/calculator_view.h"
 
 class QIcon;
 class QKeyEvent;
@@ -28,7 +28,7 @@ public:
     // Key preview: every key-down but Enter, Escape and Tab comes here before
     // the focused control. A mapped key presses its button to the end, box
     // included; then, mapped or not, the focus goes to "=".
-    void Form_KeyDown(const QKeyEvent& event);
+    void pressMappedKey(const QKeyEvent& event);
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     QLabel* readoutLabel() const { return readout_; }
@@ -41,8 +41,9 @@ protected:
 
 private:
     void buildControls();
-    // Runs once, when the window is first shown but before it is mapped.
-    void Form_Load();
+    // Runs once, when the window is first shown but before it is mapped:
+    // centres it and starts the calculator.
+    void placeAndLoad();
     void centreOnScreen();
     bool routeKeyPress(QKeyEvent& event);
     void setNote(QPushButton& key, const QString& note);
@@ -56,12 +57,8 @@ private:
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
-    // What each quantity key's note was last written from.
-    struct Noted {
-        float stored;
-        bool rangeChecked;
-    };
-    std::array<std::optional<Noted>, QuantityCount> noted_{};
+    // The texts last drawn, so that only what changed is set.
+    Panel shown_;
 };
 
 // The user's decimal separator when it is one plain character, else a point.
@@ -75,6 +72,6 @@ QIcon calculatorIcon();
 // trailing separator of an entry ("12." is 12, "-0." is -0).
 QString readoutForClipboard(const QString& readout, char separator);
 
-// A quantity key's spoken name for its caption: "индуктивность, микрогенри"
-// for "L (мкГ)".
-QString quantitySpokenName(Quantity quantity, const QString& caption);
+// A quantity key's spoken name in a range: "индуктивность, микрогенри" for
+// "L (мкГ)".
+QString quantitySpokenName(Quantity quantity, bool rangeChecked);

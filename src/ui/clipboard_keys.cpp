@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "clipboard_keys.h"
+#include "ui/clipboard_keys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "keymap.h"
+#include "ui/keymap.h"
 
 namespace {
 
-// XKB keycodes of the C, V and Insert keys on a PC keyboard.
-constexpr quint32 XkbC = 54, XkbV = 55, XkbInsert = 118;
 // Windows' virtual-key codes of the same keys, which follow the place under
 // a layout of another script; Insert's scan code has the extended bit on the
 // editing block only, not on keypad 0 with Num Lock off.
@@ -27,7 +25,7 @@ bool isEditingInsert(const QKeyEvent& event, ScanCodes codes) {
         return event.nativeVirtualKey() == VkInsert &&
                (event.nativeScanCode() == 0 || (event.nativeScanCode() & WindowsExtended));
     if (event.key() == Qt::Key_Insert) return true;
-    return codes == ScanCodes::Xkb && event.nativeScanCode() == XkbInsert;
+    return codes == ScanCodes::Xkb && event.nativeScanCode() == XkbKeycodeInsert;
 }
 
 }  // namespace
@@ -35,8 +33,9 @@ bool isEditingInsert(const QKeyEvent& event, ScanCodes codes) {
 std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event, ScanCodes codes) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier) {
-        if (isKey(event, codes, Qt::Key_C, u'С', XkbC, VkC) || isEditingInsert(event, codes)) return ClipboardKey::Copy;
-        if (isKey(event, codes, Qt::Key_V, u'М', XkbV, VkV)) return ClipboardKey::Paste;
+        if (isKey(event, codes, Qt::Key_C, u'С', XkbKeycodeC, VkC) || isEditingInsert(event, codes))
+            return ClipboardKey::Copy;
+        if (isKey(event, codes, Qt::Key_V, u'М', XkbKeycodeV, VkV)) return ClipboardKey::Paste;
     }
     if (mods == Qt::ShiftModifier && isEditingInsert(event, codes)) return ClipboardKey::Paste;
     // The keyboards' own Copy and Paste keys.

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "keymap.h"
+#include "ui/keymap.h"
 
 class QKeyEvent;
 

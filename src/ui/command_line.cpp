@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "command_line.h"
+#include "ui/command_line.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -31,7 +31,7 @@ std::string_view qtOption(std::string_view arg) {
 // The options of QGuiApplication, QApplication and the xcb platform that
 // take the next argument as their value.
 bool takesValue(std::string_view option) {
-    static constexpr std::string_view withValue[] = {
+    static constexpr std::string_view WithValue[] = {
         "-platform",
         "-platformpluginpath",
         "-platformtheme",
@@ -51,7 +51,7 @@ bool takesValue(std::string_view option) {
         "-ncols",
         "-cmap",
     };
-    for (std::string_view o : withValue)
+    for (std::string_view o : WithValue)
         if (option == o) return true;
     return false;
 }
@@ -59,10 +59,10 @@ bool takesValue(std::string_view option) {
 // The options Qt reads without a following value: of QGuiApplication,
 // QApplication and the xcb platform, and those it also reads with "=".
 bool isQtFlag(std::string_view option) {
-    static constexpr std::string_view flags[] = {
+    static constexpr std::string_view Flags[] = {
         "-reverse", "-nograb", "-dograb", "-sync", "-widgetcount", "-testability",
     };
-    for (std::string_view f : flags)
+    for (std::string_view f : Flags)
         if (option == f) return true;
     for (std::string_view prefix : {"-style=", "-stylesheet=", "-qmljsdebugger="})
         if (option.starts_with(prefix)) return true;

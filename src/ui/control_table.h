@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
-#include "engine/keys.h"
+#include "calculator/key_table.h"
 
 // The window as data: every key and the range box with its caption, place,
 // font and tab index, so that one loop builds and wires all of them. Places
@@ -16,6 +17,17 @@ struct Twips {
 };
 
 inline constexpr int TwipsPerPixel = 15;
+
+// A place in pixels at 96 DPI: the one conversion from twips.
+struct Pixels {
+    int left, top, width, height;
+    constexpr int centreX() const { return left + width / 2; }
+    constexpr int centreY() const { return top + height / 2; }
+};
+
+constexpr Pixels pixelsOf(const Twips& t) {
+    return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
+}
 
 // The designed faces and the families that stand in for them here: "Arial" is
 // Liberation Sans, "Comic Sans MS" is Comic Neue, "System" is the bold default
@@ -38,12 +50,13 @@ inline constexpr FontSpec WindowFont{Face::Arial, 13, true};
 inline constexpr FontSpec System975Bold{Face::System, 13, true};
 inline constexpr FontSpec Comic825{Face::ComicSans, 11, false};
 
-// A key's caption and object name are the key table's (engine/keys.h).
+// A key's caption and object name are the key table's (calculator/key_table.h).
 struct ControlSpec {
     Key key;
-    // What a screen reader says for the key. A quantity key's name is the
-    // quantity; the window adds the unit of its current caption. The point
-    // key says "запятая" instead where the separator is a comma.
+    // What a screen reader says for the key. A quantity key says its
+    // quantity's name and the unit of its current caption, both from the
+    // quantity table, and has none here. The point key says "запятая"
+    // instead where the separator is a comma.
     const char* accessibleName;
     Twips place;
     FontSpec font;
@@ -57,56 +70,40 @@ inline constexpr std::array<ControlSpec, KeyCount> ControlTable = {{
     {Key::Digit9, "девять", {1320, 600, 480, 480}, Arial825, 10},
     {Key::Cancel, "сброс", {2040, 600, 480, 480}, Arial825, 11},
     {Key::CancelEntry, "сброс ввода", {2640, 600, 480, 480}, Arial825, 12},
-    {Key::Z, "реактивное сопротивление", {3360, 600, 735, 495}, Arial825, 23},
-    {Key::R, "сопротивление", {4200, 600, 735, 495}, Arial825, 24},
+    {Key::Z, "", {3360, 600, 735, 495}, Arial825, 23},
+    {Key::R, "", {4200, 600, 735, 495}, Arial825, 24},
     {Key::Digit4, "четыре", {120, 1200, 480, 480}, Arial825, 5},
     {Key::Digit5, "пять", {720, 1200, 480, 480}, Arial825, 6},
     {Key::Digit6, "шесть", {1320, 1200, 480, 480}, Arial825, 7},
     {Key::Add, "плюс", {2040, 1200, 480, 480}, Arial975, 13},
     {Key::Subtract, "минус", {2640, 1200, 480, 480}, System975Bold, 14},
-    {Key::L, "индуктивность", {3360, 1200, 735, 495}, Arial825, 20},
-    {Key::U, "напряжение", {4200, 1200, 735, 495}, Arial825, 25},
+    {Key::L, "", {3360, 1200, 735, 495}, Arial825, 20},
+    {Key::U, "", {4200, 1200, 735, 495}, Arial825, 25},
     {Key::Digit1, "один", {120, 1800, 480, 480}, Arial825, 2},
     {Key::Digit2, "два", {720, 1800, 480, 480}, Arial825, 3},
     {Key::Digit3, "три", {1320, 1800, 480, 480}, Arial825, 4},
     {Key::Multiply, "умножить", {2040, 1800, 480, 480}, Comic825, 15},
     {Key::Divide, "разделить", {2640, 1800, 480, 480}, Comic825, 16},
-    {Key::C, "ёмкость", {3360, 1800, 735, 495}, Arial825, 21},
-    {Key::I, "ток", {4200, 1800, 735, 495}, Arial825, 26},
+    {Key::C, "", {3360, 1800, 735, 495}, Arial825, 21},
+    {Key::I, "", {4200, 1800, 735, 495}, Arial825, 26},
     {Key::Digit0, "ноль", {120, 2400, 1080, 480}, Arial825, 1},
     {Key::Point, "десятичная точка", {1320, 2400, 480, 480}, Arial825Bold, 18},
     {Key::Equals, "равно", {2040, 2400, 480, 480}, WindowFont, 0},
     {Key::Decibel, "децибелы", {2640, 2400, 480, 480}, Arial825, 17},
-    {Key::F, "частота", {3360, 2400, 735, 495}, Arial825, 22},
-    {Key::P, "мощность", {4200, 2400, 735, 495}, Arial825, 27},
+    {Key::F, "", {3360, 2400, 735, 495}, Arial825, 22},
+    {Key::P, "", {4200, 2400, 735, 495}, Arial825, 27},
 }};
-
-// The units of the quantity captions as a screen reader should say them: the
-// symbol is what the caption shows in brackets.
-struct SpokenUnit {
-    const char* symbol;
-    const char* word;
-};
-
-// clang-format off
-inline constexpr std::array<SpokenUnit, 14> SpokenUnits = {{
-    {"мкГ", "микрогенри"}, {"мГ", "миллигенри"}, {"пФ", "пикофарад"}, {"нФ", "нанофарад"},
-    {"МГц", "мегагерц"},   {"кГц", "килогерц"},  {"Ом", "ом"},         {"кОм", "килоом"},
-    {"В", "вольт"},        {"мВ", "милливольт"}, {"А", "ампер"},       {"мА", "миллиампер"},
-    {"Вт", "ватт"},        {"мВт", "милливатт"},
-}};
-// clang-format on
 
 // The readout is a label, not a key: it takes no focus and so has no place in
-// the tab order (its designed tab index is 19).
+// the tab order (its designed tab index is 19). What a screen reader says of
+// it is the calculator's (Panel::readoutDescription).
 struct ReadoutSpec {
     const char* name;
-    const char* accessibleDescription;
     Twips place;
     FontSpec font;
 };
 
-inline constexpr ReadoutSpec Readout{"Readout", "Индикатор", {120, 120, 3000, 375}, Arial975};
+inline constexpr ReadoutSpec Readout{"Readout", {120, 120, 3000, 375}, Arial975};
 
 inline constexpr Twips ClientArea{0, 0, 5055, 2955};
 
@@ -120,10 +117,13 @@ constexpr bool wholePixels(const Twips& t) {
 static_assert(std::ranges::all_of(ControlTable,
                                   [](const ControlSpec& c) { return control_table_detail::wholePixels(c.place); }));
 static_assert(control_table_detail::wholePixels(Readout.place) && control_table_detail::wholePixels(ClientArea));
-// Every key exactly once, so the table can be indexed by Key after one pass.
+// Every key exactly once, so the table can be indexed by Key after one pass;
+// a spoken name for every key but the quantity keys.
 static_assert([] {
     std::array<int, KeyCount> seen{};
-    for (const auto& c : ControlTable)
+    for (const auto& c : ControlTable) {
         ++seen[static_cast<int>(c.key)];
+        if (std::string_view(c.accessibleName).empty() != isQuantity(c.key)) return false;
+    }
     return std::ranges::all_of(seen, [](int n) { return n == 1; });
 }());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exit_watch.h"
+#include "ui/exit_watch.h"
 
 #include <utility>
 

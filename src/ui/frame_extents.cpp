@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frame_extents.h"
+#include "ui/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "keymap.h"
+#include "ui/keymap.h"
 
 #include <QChar>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ std::optional<Key> find(const Row<Code> (&rows)[N], Code code) {
     return std::nullopt;
 }
 
-// The nine letters, by the Latin letter and by the Cyrillic letter that the
+// The nine Letters, by the Latin letter and by the Cyrillic letter that the
 // Russian layout puts on the same key.
 struct Letter {
     char32_t latin;
@@ -29,7 +29,7 @@ struct Letter {
 };
 
 // clang-format off
-constexpr Letter letters[] = {
+constexpr Letter Letters[] = {
     {U'F', U'А', Key::F},  {U'C', U'С', Key::C}, {U'L', U'Д', Key::L},
     {U'Z', U'Я', Key::Z},  {U'I', U'Ш', Key::I}, {U'P', U'З', Key::P},
     {U'U', U'Г', Key::U},  {U'R', U'К', Key::R}, {U'D', U'В', Key::Decibel},
@@ -39,13 +39,13 @@ constexpr Letter letters[] = {
 // XKB keycodes of the keys in the table: the evdev codes of the kernel's
 // input layer plus 8, the same on every PC keyboard and every layout.
 // clang-format off
-constexpr Row<quint32> xkbKeys[] = {
+constexpr Row<quint32> XkbKeys[] = {
     {90, Key::Digit0},    {87, Key::Digit1}, {88, Key::Digit2},   {89, Key::Digit3},
     {83, Key::Digit4},    {84, Key::Digit5}, {85, Key::Digit6},   {79, Key::Digit7},
     {80, Key::Digit8},    {81, Key::Digit9}, {91, Key::Point},    {63, Key::Multiply},
     {106, Key::Divide},   {86, Key::Add},    {82, Key::Subtract}, {119, Key::Cancel},
     {9, Key::CancelEntry},
-    {41, Key::F},         {54, Key::C},      {46, Key::L},        {52, Key::Z},
+    {41, Key::F},         {XkbKeycodeC, Key::C},      {46, Key::L},        {52, Key::Z},
     {31, Key::I},         {33, Key::P},      {30, Key::U},        {27, Key::R},
     {40, Key::Decibel},
     // The second keypad decimal key of some keyboards (the Brazilian keypad
@@ -54,11 +54,11 @@ constexpr Row<quint32> xkbKeys[] = {
 };
 // clang-format on
 
-// Windows' virtual-key codes of the keys in the table. The letters' codes
+// Windows' virtual-key codes of the keys in the table. The Letters' codes
 // are their Latin capitals on every layout, so the Russian layout's "Д" key
 // is VK_L.
 // clang-format off
-constexpr Row<quint32> windowsKeys[] = {
+constexpr Row<quint32> WindowsKeys[] = {
     {0x60, Key::Digit0},   {0x61, Key::Digit1}, {0x62, Key::Digit2},   {0x63, Key::Digit3},
     {0x64, Key::Digit4},   {0x65, Key::Digit5}, {0x66, Key::Digit6},   {0x67, Key::Digit7},
     {0x68, Key::Digit8},   {0x69, Key::Digit9}, {0x6e, Key::Point},    {0x6a, Key::Multiply},
@@ -73,33 +73,33 @@ constexpr Row<quint32> windowsKeys[] = {
 // With Num Lock off the keypad sends the codes of the editing keys (VK_HOME
 // for keypad 7, VK_DELETE for the decimal key); its own scan codes, which
 // lack the extended bit, say which keypad key it was.
-constexpr Row<quint32> windowsKeypadScanCodes[] = {
+constexpr Row<quint32> WindowsKeypadScanCodes[] = {
     {0x52, Key::Digit0}, {0x4f, Key::Digit1}, {0x50, Key::Digit2}, {0x51, Key::Digit3},
     {0x4b, Key::Digit4}, {0x4c, Key::Digit5}, {0x4d, Key::Digit6}, {0x47, Key::Digit7},
     {0x48, Key::Digit8}, {0x49, Key::Digit9}, {0x53, Key::Point},
 };
 // clang-format on
 
-constexpr quint32 vkDelete = 0x2e, windowsExtended = 0x100;
+constexpr quint32 VkDelete = 0x2e, WindowsExtended = 0x100;
 
 bool isWindowsEditingKey(quint32 vk) {
     // VK_CLEAR (keypad 5), VK_PRIOR ... VK_DOWN, VK_INSERT, VK_DELETE.
-    return vk == 0x0c || (vk >= 0x21 && vk <= 0x28) || vk == 0x2d || vk == vkDelete;
+    return vk == 0x0c || (vk >= 0x21 && vk <= 0x28) || vk == 0x2d || vk == VkDelete;
 }
 
 std::optional<Key> byVirtualKey(quint32 vk, quint32 scanCode) {
     if (isWindowsEditingKey(vk)) {
-        if (!(scanCode & windowsExtended))
-            if (const auto key = find(windowsKeypadScanCodes, scanCode)) return key;
-        return vk == vkDelete ? std::optional(Key::Cancel) : std::nullopt;
+        if (!(scanCode & WindowsExtended))
+            if (const auto key = find(WindowsKeypadScanCodes, scanCode)) return key;
+        return vk == VkDelete ? std::optional(Key::Cancel) : std::nullopt;
     }
-    return find(windowsKeys, vk);
+    return find(WindowsKeys, vk);
 }
 
 // Keypad keys by Qt's key code, with Num Lock on and off. Keypad 5 with Num
 // Lock off is "Begin", which Qt calls Clear.
 // clang-format off
-constexpr Row<int> keypadKeys[] = {
+constexpr Row<int> KeypadKeys[] = {
     {Qt::Key_0, Key::Digit0},        {Qt::Key_Insert, Key::Digit0},
     {Qt::Key_1, Key::Digit1},        {Qt::Key_End, Key::Digit1},
     {Qt::Key_2, Key::Digit2},        {Qt::Key_Down, Key::Digit2},
@@ -117,7 +117,7 @@ constexpr Row<int> keypadKeys[] = {
 };
 // clang-format on
 
-// Qt gives letters as capitals, but a synthesized event may carry a small one.
+// Qt gives Letters as capitals, but a synthesized event may carry a small one.
 char32_t capital(int key) {
     if (key <= 0 || key > 0x10FFFF) return 0;
     return QChar::toUpper(static_cast<char32_t>(key));
@@ -126,7 +126,7 @@ char32_t capital(int key) {
 bool isLatinLetter(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 std::optional<Key> byLatinLetter(char32_t c) {
-    for (const auto& l : letters)
+    for (const auto& l : Letters)
         if (l.latin == c) return l.key;
     return std::nullopt;
 }
@@ -143,12 +143,12 @@ struct Named {
 
 // The keypad's XKB keysyms, KP_Space to KP_Equal. Qt on Wayland gives a
 // keypad key no keypad modifier, only its keysym as the native virtual key.
-constexpr quint32 keypadKeysymFirst = 0xff80, keypadKeysymLast = 0xffbd;
+constexpr quint32 KeypadKeysymFirst = 0xff80, KeypadKeysymLast = 0xffbd;
 
 bool onKeypad(const QKeyEvent& event, ScanCodes scanCodes) {
     if (event.modifiers() & Qt::KeypadModifier) return true;
     const quint32 keysym = event.nativeVirtualKey();
-    return scanCodes == ScanCodes::Xkb && keysym >= keypadKeysymFirst && keysym <= keypadKeysymLast;
+    return scanCodes == ScanCodes::Xkb && keysym >= KeypadKeysymFirst && keysym <= KeypadKeysymLast;
 }
 
 // The XKB keycodes of the main block's rows, from the digit row to the
@@ -162,7 +162,7 @@ bool inLetterBlock(quint32 keycode) { return keycode >= 10 && keycode <= 61; }
 // key Qt has no code for, names no key.
 Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
     const int key = event.key();
-    if (onKeypad(event, scanCodes)) return {true, find(keypadKeys, key)};
+    if (onKeypad(event, scanCodes)) return {true, find(KeypadKeys, key)};
     if (key == Qt::Key_Delete) return {true, Key::Cancel};
     if (key == Qt::Key_Escape) return {true, Key::CancelEntry};
     // A Cyrillic letter from a key of the letter block is left to the key's
@@ -171,7 +171,7 @@ Named bySymbol(const QKeyEvent& event, ScanCodes scanCodes) {
     // place) the letter says which key the Russian layout types it on.
     const char32_t c = capital(key);
     if (!(scanCodes == ScanCodes::Xkb && inLetterBlock(event.nativeScanCode())))
-        for (const auto& l : letters)
+        for (const auto& l : Letters)
             if (l.cyrillic == c) return {true, l.key};
     return {isMainKeyboardSymbol(key), std::nullopt};
 }
@@ -190,7 +190,7 @@ std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes) {
     if (scanCodes == ScanCodes::Windows && event.nativeVirtualKey() != 0)
         return byVirtualKey(event.nativeVirtualKey(), event.nativeScanCode());
     if (const Named named = bySymbol(event, scanCodes); named.namesKey) return named.key;
-    if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0) return find(xkbKeys, event.nativeScanCode());
+    if (scanCodes == ScanCodes::Xkb && event.nativeScanCode() != 0) return find(XkbKeys, event.nativeScanCode());
     return std::nullopt;
 }
 

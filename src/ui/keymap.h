@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 
 #include "engine/keys.h"
@@ -55,6 +56,10 @@ class QKeyEvent;
 // The keypad decimal key always presses the point: as a comma under a comma
 // layout, and as Delete with Num Lock off. Only the Delete key of the editing
 // block presses "C". The digit keys of the main keyboard press nothing.
+
+// XKB keycodes of keys that both the key table and the clipboard's keys read:
+// the C key presses C, and with Ctrl copies.
+inline constexpr quint32 XkbKeycodeC = 54, XkbKeycodeV = 55, XkbKeycodeInsert = 118;
 
 // What a key event's native scan code means on the running platform.
 enum class ScanCodes {

@@ -12,10 +12,10 @@
 #include <string>
 #endif
 
-#include "calculator_window.h"
-#include "command_line.h"
-#include "exit_watch.h"
-#include "stand_in_fonts.h"
+#include "ui/calculator_window.h"
+#include "ui/command_line.h"
+#include "ui/exit_watch.h"
+#include "ui/stand_in_fonts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "stand_in_fonts.h"
+#include "ui/stand_in_fonts.h"
 
 #include <QDir>
 #include <QFont>
@@ -13,7 +13,7 @@ struct StandIn {
     const char* files[2];
 };
 
-constexpr StandIn standIns[] = {
+constexpr StandIn StandIns[] = {
     {"Arial", "Liberation Sans", {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}},
     {"Comic Sans MS", "Comic Neue", {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}},
 };
@@ -25,7 +25,7 @@ void useStandInFonts(const QString& folder) {
     if (done) return;
     done = true;
     const QDir dir(folder);
-    for (const auto& s : standIns) {
+    for (const auto& s : StandIns) {
         const QString family = QString::fromLatin1(s.family);
         if (QFontDatabase::hasFamily(family)) continue;
         for (const char* file : s.files)

@@ -68,12 +68,12 @@ TEST(BenchValues, RoundTripsAndCutsInBothSeparators) {
 TEST(BenchValues, AStoredValueBarelyMovesOnARoundTrip) {
     Rig rig;
     rig.run("4.7 Lx 110 Cx Fx Lx");
-    EXPECT_NEAR(rig.state().Inductance, 4.7f, 4.7f * 2e-7f);
+    EXPECT_NEAR(rig.state().inductance, 4.7f, 4.7f * 2e-7f);
     Rig walk;
     walk.run("100 Lx 47000 Cx");
     for (int i = 0; i < 10; ++i)
         walk.run("Fx Cx");
-    EXPECT_NEAR(walk.state().Capacitance, 47000.0f, 47000.0f * 1e-6f);
+    EXPECT_NEAR(walk.state().capacitance, 47000.0f, 47000.0f * 1e-6f);
 }
 
 }  // namespace

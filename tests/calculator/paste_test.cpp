@@ -69,9 +69,9 @@ TEST(Paste, ARefusedTextSaysWhyAndChangesNothing) {
                         rig.view.warnings[0].starts_with("Число «"))
                 << rig.view.warnings[0];
             EXPECT_EQ(rig.drawn(), panel);
-            EXPECT_EQ(rig.state().EntryState, before.EntryState);
-            EXPECT_EQ(rig.state().Accumulator, before.Accumulator);
-            EXPECT_EQ(rig.state().OperandCount, before.OperandCount);
+            EXPECT_EQ(rig.state().entry, before.entry);
+            EXPECT_EQ(rig.state().accumulator, before.accumulator);
+            EXPECT_EQ(rig.state().operandCount, before.operandCount);
             EXPECT_EQ(rig.run("="), std::vector<std::string>{"15"});
         }
     }
@@ -121,7 +121,7 @@ TEST(Panel, CarriesWhatTheCalculatorHolds) {
     rig.run("1000 Lx 100 Cx Fx");
     EXPECT_EQ(rig.drawn().storedValue(Quantity::L), 1000.0f);
     EXPECT_EQ(rig.drawn().storedValue(Quantity::C), 100.0f);
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::F), rig.state().Frequency);
+    EXPECT_EQ(rig.drawn().storedValue(Quantity::F), rig.state().frequency);
     EXPECT_EQ(rig.drawn().storedValue(Quantity::R), 0.0f);
     EXPECT_EQ(rig.drawn().pending, "");
     rig.run("12 +");

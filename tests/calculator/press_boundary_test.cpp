@@ -15,21 +15,23 @@ using Warnings = std::vector<std::string>;
 // and the calculator goes on taking keys.
 TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
     Rig rig;
-    auto& st = rig.state();
-    st.OperandCount = 32767;
-    st.EntryState = TaggedValue::text("NUMS");
-    st.LastOperation = TaggedValue::text("+");
-    st.Accumulator = TaggedValue::text("2.");
+    rig.changeState([&](CalculatorState& st) {
+        st.operandCount = 32767;
+        st.entry = EntryState::Number;
+        st.lastOperation = Operation::Add;
+        st.accumulator = TaggedValue::text("2.");
+    });
+    const auto& st = rig.state();
     rig.setReadout("5.");
 
     rig.press(Key::Add);
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
-    EXPECT_EQ(st.OperandCount, 32767);
+    EXPECT_EQ(st.operandCount, 32767);
     EXPECT_EQ(rig.readout(), "5.");
-    EXPECT_EQ(st.ReadoutSnapshot.asText('.'), "5.");
-    EXPECT_EQ(st.EntryState.asText('.'), "NUMS");
-    EXPECT_EQ(st.LastOperation.asText('.'), "+");
-    EXPECT_EQ(st.Accumulator.asText('.'), "2.");
+    EXPECT_EQ(st.readoutSnapshot.asText('.'), "5.");
+    EXPECT_EQ(st.entry, EntryState::Number);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Add));
+    EXPECT_EQ(st.accumulator.asText('.'), "2.");
 
     // Typing still works, and so does the next calculation after "C".
     EXPECT_EQ(rig.run("3"), Warnings{"53."});
@@ -39,36 +41,38 @@ TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
 
 TEST(PressBoundary, EachFaultingPressIsReportedOnce) {
     Rig rig;
-    auto& st = rig.state();
-    st.OperandCount = 32767;
-    st.EntryState = TaggedValue::text("NUMS");
+    rig.changeState([&](CalculatorState& st) {
+        st.operandCount = 32767;
+        st.entry = EntryState::Number;
+    });
+    const auto& st = rig.state();
     rig.setReadout("5.");
 
     rig.run("= X");
     EXPECT_EQ(rig.view.warnings, (Warnings{"Переполнение", "Переполнение"}));
-    EXPECT_EQ(st.OperandCount, 32767);
+    EXPECT_EQ(st.operandCount, 32767);
 }
 
 TEST(PressBoundary, ResultBeyondDoubleRange) {
     const std::string huge = "1" + std::string(200, '0');  // 1E+200, typed digit by digit
     Rig rig;
-    auto& st = rig.state();
+    const auto& st = rig.state();
 
     const auto readouts = rig.run(huge + " X " + huge + " =");
     EXPECT_EQ(readouts.back(), huge + ".");
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
-    EXPECT_EQ(st.Accumulator.kind(), TaggedValue::Kind::Text);
-    EXPECT_EQ(st.Accumulator.asText('.'), huge + ".");
-    EXPECT_EQ(st.SecondOperand.asText('.'), huge + ".");
-    EXPECT_EQ(st.OperandCount, 2);
-    EXPECT_EQ(st.EntryState.asText('.'), "NUMS");
-    EXPECT_EQ(st.LastOperation.asText('.'), "X");
+    EXPECT_EQ(st.accumulator.kind(), TaggedValue::Kind::Text);
+    EXPECT_EQ(st.accumulator.asText('.'), huge + ".");
+    EXPECT_EQ(st.secondOperand.asText('.'), huge + ".");
+    EXPECT_EQ(st.operandCount, 2);
+    EXPECT_EQ(st.entry, EntryState::Number);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Multiply));
 
     // The operand that does not fit is still on the readout: "=" meets it
     // again, and a number typed after CE carries the chain on.
     EXPECT_EQ(rig.run("= CE 5 + 1 ="), (Warnings{huge + ".", "0.", "5.", "5E+200", "1.", "5E+200"}));
-    EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_EQ(st.LastOperation.asText('.'), "=");
+    EXPECT_EQ(st.operandCount, 1);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Equals));
     EXPECT_EQ(rig.view.warnings.size(), 2u);
 }
 
@@ -125,19 +129,21 @@ TEST(PressBoundary, AfterAnOverflowTheChainGoesOn) {
 
 TEST(PressBoundary, AccumulatorHoldingNoNumber) {
     Rig rig;
-    auto& st = rig.state();
-    st.Accumulator = TaggedValue::text("-");
-    st.OperandCount = 1;
-    st.LastOperation = TaggedValue::text("+");
-    st.EntryState = TaggedValue::text("NUMS");
+    rig.changeState([&](CalculatorState& st) {
+        st.accumulator = TaggedValue::text("-");
+        st.operandCount = 1;
+        st.lastOperation = Operation::Add;
+        st.entry = EntryState::Number;
+    });
+    const auto& st = rig.state();
     rig.setReadout("3.");
 
     rig.press(Key::Equals);
     EXPECT_EQ(rig.view.warnings, Warnings{"Неверное число"});
     EXPECT_EQ(rig.readout(), "3.");
-    EXPECT_EQ(st.SecondOperand.asText('.'), "3.");
-    EXPECT_EQ(st.Accumulator.asText('.'), "-");
-    EXPECT_EQ(st.OperandCount, 2);
+    EXPECT_EQ(st.secondOperand.asText('.'), "3.");
+    EXPECT_EQ(st.accumulator.asText('.'), "-");
+    EXPECT_EQ(st.operandCount, 2);
     EXPECT_EQ(rig.run("C 7 X 2 =").back(), "14");
     EXPECT_EQ(rig.view.warnings.size(), 1u);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The quantity keys and the dB key raise OperandCount and leave their own
+// The quantity keys and the dB key raise operandCount and leave their own
 // word pending; their numbers must still chain with the operators.
 const ScriptRow cases[] = {
     {"dB twice then an operator takes the dB result",
@@ -65,21 +65,21 @@ const ScriptRow cases[] = {
     {"comma: dB result as an operand", ',', "5 dB + 0.1 =", {"5,", "13,9", "13,9", "0,1", "14"}},
 };
 
-TEST(QuantityChain, SequencesFromTheResetState) { expectReadouts(cases); }
+TEST(QuantityChain, SequencesFromTheResetState) { expectReadouts<Rig>(cases); }
 
 TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
     Rig rig;
     const auto& st = rig.state();
     rig.run("12 Ux");
-    EXPECT_EQ(st.Voltage, 12.0f);
-    EXPECT_EQ(st.OperandCount, 1);
+    EXPECT_EQ(st.voltage, 12.0f);
+    EXPECT_EQ(st.operandCount, 1);
     rig.run("2 +");
-    EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_EQ(st.Accumulator.asText('.'), "2.");
-    EXPECT_EQ(st.LastOperation.asText('.'), "+");
+    EXPECT_EQ(st.operandCount, 1);
+    EXPECT_EQ(st.accumulator.asText('.'), "2.");
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Add));
     rig.run("3 =");
-    EXPECT_EQ(st.Accumulator.kind(), TaggedValue::Kind::Double);
-    EXPECT_EQ(st.Accumulator.asNumber('.'), 5.0);
+    EXPECT_EQ(st.accumulator.kind(), TaggedValue::Kind::Double);
+    EXPECT_EQ(st.accumulator.asNumber('.'), 5.0);
 }
 
 TEST(QuantityChain, DecibelTwiceFromStartUpCapturesTheResult) {
@@ -87,11 +87,11 @@ TEST(QuantityChain, DecibelTwiceFromStartUpCapturesTheResult) {
     rig.run("5 dB dB +");
     const auto& st = rig.state();
     EXPECT_EQ(rig.readout(), "22.8");
-    EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_EQ(st.EntryState.asText('.'), "OPS");
-    EXPECT_EQ(st.LastOperation.asText('.'), "+");
-    EXPECT_EQ(st.Accumulator.kind(), TaggedValue::Kind::Text);
-    EXPECT_EQ(st.Accumulator.asText('.'), "22.8");
+    EXPECT_EQ(st.operandCount, 1);
+    EXPECT_EQ(st.entry, EntryState::Operator);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Add));
+    EXPECT_EQ(st.accumulator.kind(), TaggedValue::Kind::Text);
+    EXPECT_EQ(st.accumulator.asText('.'), "22.8");
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "../ui/window_fixture.h"
 #include "keyboard_xkb.h"
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 #include "xdriver.h"
 
 namespace {

@@ -54,7 +54,7 @@ long residentKiB(int pid) {
 }
 
 std::pair<int, int> centreOf(const ControlSpec& c) {
-    return {(c.place.left + c.place.width / 2) / TwipsPerPixel, (c.place.top + c.place.height / 2) / TwipsPerPixel};
+    return {pixelsOf(c.place).centreX(), pixelsOf(c.place).centreY()};
 }
 
 int distinctColours(const QImage& image) {
@@ -81,8 +81,8 @@ protected:
 
     Rect readoutArea() const {
         const Rect client = x.clientGeometry(window);
-        return {client.x + Readout.place.left / TwipsPerPixel, client.y + Readout.place.top / TwipsPerPixel,
-                Readout.place.width / TwipsPerPixel, Readout.place.height / TwipsPerPixel};
+        const Pixels place = pixelsOf(Readout.place);
+        return {client.x + place.left, client.y + place.top, place.width, place.height};
     }
 
     void click(Key key) {
@@ -163,9 +163,10 @@ protected:
     Rect rangeBoxArea() const {
         const Rect client = x.clientGeometry(window);
         for (const auto& c : ControlTable)
-            if (c.key == Key::Range)
-                return {client.x + c.place.left / TwipsPerPixel, client.y + c.place.top / TwipsPerPixel,
-                        c.place.width / TwipsPerPixel, c.place.height / TwipsPerPixel};
+            if (c.key == Key::Range) {
+                const Pixels place = pixelsOf(c.place);
+                return {client.x + place.left, client.y + place.top, place.width, place.height};
+            }
         return {};
     }
 

@@ -57,7 +57,8 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 }
 
 QRect pixels(const Twips& t) {
-    return {t.left / TwipsPerPixel, t.top / TwipsPerPixel, t.width / TwipsPerPixel, t.height / TwipsPerPixel};
+    const Pixels p = pixelsOf(t);
+    return {p.left, p.top, p.width, p.height};
 }
 
 QRect placeOf(Key key) {

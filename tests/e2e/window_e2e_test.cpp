@@ -53,9 +53,7 @@ protected:
     // The centre of a key, in client coordinates.
     static std::pair<int, int> centreOf(Key key) {
         for (const auto& c : ControlTable)
-            if (c.key == key)
-                return {(c.place.left + c.place.width / 2) / TwipsPerPixel,
-                        (c.place.top + c.place.height / 2) / TwipsPerPixel};
+            if (c.key == key) return {pixelsOf(c.place).centreX(), pixelsOf(c.place).centreY()};
         throw std::logic_error("key not in the table");
     }
 
@@ -152,9 +150,8 @@ TEST_F(ProgramWindow, ShowsItsControlsAndTheRangeBoxSwitches) {
 }
 
 TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
-    const Rect readout{framed.client.x + Readout.place.left / TwipsPerPixel,
-                       framed.client.y + Readout.place.top / TwipsPerPixel, Readout.place.width / TwipsPerPixel,
-                       Readout.place.height / TwipsPerPixel};
+    const Pixels place = pixelsOf(Readout.place);
+    const Rect readout{framed.client.x + place.left, framed.client.y + place.top, place.width, place.height};
     // Clicks on a window that has not painted yet may come before it can take them.
     ASSERT_TRUE(waitFor([&] { return distinctColours(x.grab(window)) >= 8; }, 20s));
     const QImage start = x.grabScreen(readout);

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "../ui/window_fixture.h"
 #include "ui/calculator_window.h"
+#include "window_fixture.h"
 #include "xdriver.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/fault.h"
 #include "engine/messages.h"
-#include "rig.h"
+#include "engine_rig.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ const ChainCase chainCases[] = {
 TEST(Operators, ChainsFromTheResetState) {
     for (const auto& c : chainCases) {
         SCOPED_TRACE(c.name);
-        Rig rig(c.separator);
+        EngineRig rig(c.separator);
         EXPECT_EQ(rig.run(c.script), c.readouts);
-        EXPECT_EQ(rig.view.warnings, std::vector<std::string>(c.divisionBoxes, messages::DivisionByZero));
+        EXPECT_EQ(rig.warnings, std::vector<std::string>(c.divisionBoxes, messages::DivisionByZero));
     }
 }
 
@@ -83,168 +83,175 @@ struct Step {
     const char* key;
     const char* readout;
     int count;
-    const char* entryState;
-    const char* lastOperation;
+    EntryState entryState;
+    LastOperation lastOperation;
     std::optional<TaggedValue> accumulator;
 };
 
 void expectSteps(const std::vector<Step>& steps) {
-    Rig rig;
+    EngineRig rig;
     const auto& st = rig.state();
-    TaggedValue accumulator = st.Accumulator;
+    TaggedValue accumulator = st.accumulator;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);
         rig.run(step.key);
         if (step.accumulator) accumulator = *step.accumulator;
         EXPECT_EQ(rig.readout(), step.readout);
-        EXPECT_EQ(st.OperandCount, step.count);
-        EXPECT_EQ(st.EntryState, TaggedValue::text(step.entryState));
-        EXPECT_EQ(st.LastOperation, TaggedValue::text(step.lastOperation));
-        EXPECT_EQ(st.Accumulator, accumulator);
+        EXPECT_EQ(st.operandCount, step.count);
+        EXPECT_EQ(st.entry, step.entryState);
+        EXPECT_EQ(st.lastOperation, step.lastOperation);
+        EXPECT_EQ(st.accumulator, accumulator);
     }
 }
 
 TEST(Operators, StateOfASum) {
     expectSteps({
-        {"2", "2.", 0, "NUMS", " ", std::nullopt},
-        {"+", "2.", 1, "OPS", "+", TaggedValue::text("2.")},
-        {"3", "3.", 1, "NUMS", "+", std::nullopt},
-        {"=", "5", 1, "OPS", "=", TaggedValue::number(5)},
+        {"2", "2.", 0, EntryState::Number, LastOperation{}, std::nullopt},
+        {"+", "2.", 1, EntryState::Operator, Operation::Add, TaggedValue::text("2.")},
+        {"3", "3.", 1, EntryState::Number, Operation::Add, std::nullopt},
+        {"=", "5", 1, EntryState::Operator, Operation::Equals, TaggedValue::number(5)},
     });
 }
 
 TEST(Operators, StateOfAProductOfSignedNumbers) {
     expectSteps({
-        {"-", "-0.", 0, "NEG", " ", std::nullopt},
-        {"5", "-5.", 0, "NUMS", " ", std::nullopt},
-        {"X", "-5.", 1, "OPS", "X", TaggedValue::text("-5.")},
-        {"-", "-", 1, "NEG", "X", std::nullopt},
-        {"2", "-2.", 1, "NUMS", "X", std::nullopt},
-        {"=", "10", 1, "OPS", "=", TaggedValue::number(10)},
+        {"-", "-0.", 0, EntryState::Sign, LastOperation{}, std::nullopt},
+        {"5", "-5.", 0, EntryState::Number, LastOperation{}, std::nullopt},
+        {"X", "-5.", 1, EntryState::Operator, Operation::Multiply, TaggedValue::text("-5.")},
+        {"-", "-", 1, EntryState::Sign, Operation::Multiply, std::nullopt},
+        {"2", "-2.", 1, EntryState::Number, Operation::Multiply, std::nullopt},
+        {"=", "10", 1, EntryState::Operator, Operation::Equals, TaggedValue::number(10)},
     });
 }
 
 TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
-    Rig rig;
+    EngineRig rig;
     rig.run("7 / 0 =");
     const auto& st = rig.state();
-    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{"На ноль не делится"});
+    EXPECT_EQ(rig.warnings, std::vector<std::string>{"На ноль не делится"});
     EXPECT_EQ(rig.readout(), "7.");
-    EXPECT_EQ(st.Accumulator, TaggedValue::text("7."));
-    EXPECT_EQ(st.SecondOperand, TaggedValue::text("0."));
-    EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_EQ(st.EntryState, TaggedValue::text("OPS"));
-    EXPECT_EQ(st.LastOperation, TaggedValue::text("="));
+    EXPECT_EQ(st.accumulator, TaggedValue::text("7."));
+    EXPECT_EQ(st.secondOperand, TaggedValue::text("0."));
+    EXPECT_EQ(st.operandCount, 1);
+    EXPECT_EQ(st.entry, EntryState::Operator);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Equals));
 }
 
 TEST(Operators, SnapshotIsTheReadoutAsPressed) {
-    Rig rig;
+    EngineRig rig;
     rig.run("2 + 3");
-    rig.state().ReadoutSnapshot = TaggedValue::text("stale");
+    rig.state().readoutSnapshot = TaggedValue::text("stale");
     rig.run("X");
-    EXPECT_EQ(rig.state().ReadoutSnapshot, TaggedValue::text("3."));
-    EXPECT_EQ(rig.state().SecondOperand, TaggedValue::text("3."));
+    EXPECT_EQ(rig.state().readoutSnapshot, TaggedValue::text("3."));
+    EXPECT_EQ(rig.state().secondOperand, TaggedValue::text("3."));
     rig.run("-");
-    EXPECT_EQ(rig.state().ReadoutSnapshot, TaggedValue::text("5"));
+    EXPECT_EQ(rig.state().readoutSnapshot, TaggedValue::text("5"));
 }
 
-// A pending word that no operator wrote (a quantity key, the dB key, the
-// reset's blank) has nothing to combine: the readout becomes the first
+// A last key that is no operator (a quantity key, the dB key, none after the
+// reset) leaves nothing to combine: the readout becomes the first
 // operand, whatever count those keys left.
-struct PendingWordCase {
+struct LastKeyCase {
     const char* name;
-    const char* lastOperation;
+    LastOperation lastOperation;
     int count;
-    const char* entryState;
+    EntryState entryState;
     const char* readout;
     const char* key;
     const char* rest;
     std::vector<std::string> readouts;  // after the key, then after each token of the rest
 };
 
-const PendingWordCase pendingWordCases[] = {
-    {"number typed after a quantity key", "Ux", 1, "NUMS", "2.", "+", "3 =", {"2.", "3.", "5"}},
-    {"two dB presses", "Decibel", 2, "Ops", "22.8", "+", "1 =", {"22.8", "1.", "23.8"}},
-    {"three quantity keys", "Lx", 3, "Ops", "5.", "+", "3 X", {"5.", "3.", "8"}},
-    {"number typed after three keys", "Decibel", 3, "NUMS", "6", "+", "1 =", {"6", "1.", "7"}},
-    {"reset blank", " ", 2, "NUMS", "4.", "X", "2 =", {"4.", "2.", "8"}},
-    {"= after quantity keys", "Rx", 2, "Ops", "9.", "=", "3 =", {"9.", "3.", "3"}},
-    {"minus after quantity keys is a sign", "Ix", 2, "Ops", "12.", "-", "3 =", {"-", "-3.", "-3."}},
+const LastKeyCase lastKeyCases[] = {
+    {"number typed after a quantity key", Quantity::U, 1, EntryState::Number, "2.", "+", "3 =", {"2.", "3.", "5"}},
+    {"two dB presses", DecibelTaken{}, 2, EntryState::Quantity, "22.8", "+", "1 =", {"22.8", "1.", "23.8"}},
+    {"three quantity keys", Quantity::L, 3, EntryState::Quantity, "5.", "+", "3 X", {"5.", "3.", "8"}},
+    {"number typed after three keys", DecibelTaken{}, 3, EntryState::Number, "6", "+", "1 =", {"6", "1.", "7"}},
+    {"after the reset", LastOperation{}, 2, EntryState::Number, "4.", "X", "2 =", {"4.", "2.", "8"}},
+    {"= after quantity keys", Quantity::R, 2, EntryState::Quantity, "9.", "=", "3 =", {"9.", "3.", "3"}},
+    {"minus after quantity keys is a sign",
+     Quantity::I,
+     2,
+     EntryState::Quantity,
+     "12.",
+     "-",
+     "3 =",
+     {"-", "-3.", "-3."}},
 };
 
-TEST(Operators, PendingQuantityWordTakesTheReadoutAsFirstOperand) {
-    for (const auto& c : pendingWordCases) {
+TEST(Operators, LastKeyNoOperatorTakesTheReadoutAsFirstOperand) {
+    for (const auto& c : lastKeyCases) {
         SCOPED_TRACE(c.name);
-        Rig rig;
+        EngineRig rig;
         auto& st = rig.state();
-        st.LastOperation = TaggedValue::text(c.lastOperation);
-        st.OperandCount = static_cast<std::int16_t>(c.count);
-        st.EntryState = TaggedValue::text(c.entryState);
-        st.FractionEntry = true;
+        st.lastOperation = c.lastOperation;
+        st.operandCount = static_cast<std::int16_t>(c.count);
+        st.entry = c.entryState;
+        st.fractionEntry = true;
         rig.setReadout(c.readout);
 
         std::vector<std::string> readouts = rig.run(c.key);
-        EXPECT_EQ(st.OperandCount, 1);
-        EXPECT_EQ(st.Accumulator, TaggedValue::text(c.readout));
+        EXPECT_EQ(st.operandCount, 1);
+        EXPECT_EQ(st.accumulator, TaggedValue::text(c.readout));
         for (const auto& r : rig.run(c.rest))
             readouts.push_back(r);
 
         EXPECT_EQ(readouts, c.readouts);
-        EXPECT_TRUE(rig.view.warnings.empty());
+        EXPECT_TRUE(rig.warnings.empty());
     }
 }
 
 // Above 2 the count can only stand after a press that faulted before it set
 // the count back to 1: the operator still combines, so the chain goes on.
 TEST(Operators, CountAboveTwoWithAnOperatorPendingCombines) {
-    Rig rig;
+    EngineRig rig;
     auto& st = rig.state();
-    st.Accumulator = TaggedValue::text("2.");
-    st.OperandCount = 3;
-    st.LastOperation = TaggedValue::text("+");
-    st.EntryState = TaggedValue::text("NUMS");
+    st.accumulator = TaggedValue::text("2.");
+    st.operandCount = 3;
+    st.lastOperation = Operation::Add;
+    st.entry = EntryState::Number;
     rig.setReadout("4.");
 
     EXPECT_EQ(rig.run("X = 5 -"), (std::vector<std::string>{"6", "6", "5.", "5"}));
-    EXPECT_EQ(st.OperandCount, 1);
-    EXPECT_EQ(st.EntryState, TaggedValue::text("OPS"));
-    EXPECT_EQ(st.LastOperation, TaggedValue::text("-"));
-    EXPECT_EQ(st.Accumulator, TaggedValue::number(5));
+    EXPECT_EQ(st.operandCount, 1);
+    EXPECT_EQ(st.entry, EntryState::Operator);
+    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Subtract));
+    EXPECT_EQ(st.accumulator, TaggedValue::number(5));
 }
 
 TEST(Operators, EmptyResultResets) {
-    Rig rig;
+    EngineRig rig;
     auto& st = rig.state();
-    st.OperandCount = 1;
-    st.LastOperation = TaggedValue::text("/");
-    st.EntryState = TaggedValue::text("NUMS");
+    st.operandCount = 1;
+    st.lastOperation = Operation::Divide;
+    st.entry = EntryState::Number;
     rig.setReadout("0.");  // Accumulator still empty, as at start-up
 
     rig.run("+");
-    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::DivisionByZero});
+    EXPECT_EQ(rig.warnings, std::vector<std::string>{messages::DivisionByZero});
     EXPECT_EQ(rig.readout(), "0.");
-    EXPECT_EQ(st.OperandCount, 0);
-    EXPECT_EQ(st.EntryState, TaggedValue::text("NONE"));
-    EXPECT_EQ(st.LastOperation, TaggedValue::text(" "));
+    EXPECT_EQ(st.operandCount, 0);
+    EXPECT_EQ(st.entry, EntryState::Idle);
+    EXPECT_EQ(st.lastOperation, LastOperation{});
 }
 
 TEST(Operators, AccumulatorClearedByCancelShowsZero) {
-    Rig rig;
+    EngineRig rig;
     auto& st = rig.state();
     rig.run("C");
-    st.OperandCount = 1;
-    st.LastOperation = TaggedValue::text("/");
-    st.EntryState = TaggedValue::text("NUMS");
+    st.operandCount = 1;
+    st.lastOperation = Operation::Divide;
+    st.entry = EntryState::Number;
     rig.setReadout("0.");
     EXPECT_EQ(rig.run("="), std::vector<std::string>{"0"});
-    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::DivisionByZero});
+    EXPECT_EQ(rig.warnings, std::vector<std::string>{messages::DivisionByZero});
 }
 
 // Faults end the press inside the handler; the boundary that reports them is
 // tested with the calculator.
 struct OverflowCase {
     const char* name;
-    const char* operation;
+    Operation operation;
     TaggedValue accumulator;
     std::string second;
 };
@@ -253,53 +260,51 @@ const std::string huge = "1" + std::string(300, '0') + ".";
 const std::string tiny = "0." + std::string(300, '0') + "1";
 
 const OverflowCase overflowCases[] = {
-    {"product", "X", TaggedValue::text(huge), huge},
-    {"sum", "+", TaggedValue::number(1.7e308), "1" + std::string(308, '0') + "."},
-    {"difference", "-", TaggedValue::number(-1.7e308), "1" + std::string(308, '0') + "."},
-    {"quotient", "/", TaggedValue::text(huge), tiny},
+    {"product", Operation::Multiply, TaggedValue::text(huge), huge},
+    {"sum", Operation::Add, TaggedValue::number(1.7e308), "1" + std::string(308, '0') + "."},
+    {"difference", Operation::Subtract, TaggedValue::number(-1.7e308), "1" + std::string(308, '0') + "."},
+    {"quotient", Operation::Divide, TaggedValue::text(huge), tiny},
 };
 
 TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
     for (const auto& c : overflowCases) {
         SCOPED_TRACE(c.name);
-        FakeView view;
-        Session s(view, '.');
-        s.state.Accumulator = c.accumulator;
-        s.state.OperandCount = 1;
-        s.state.LastOperation = TaggedValue::text(c.operation);
-        s.state.EntryState = TaggedValue::text("NUMS");
+        Session s('.');
+        s.state.accumulator = c.accumulator;
+        s.state.operandCount = 1;
+        s.state.lastOperation = c.operation;
+        s.state.entry = EntryState::Number;
         s.panel.readout = c.second;
 
         try {
-            Operator_Click(s, operatorIndex(Key::Equals));
+            pressOperator(s, Operation::Equals);
             ADD_FAILURE() << "no fault";
         } catch (const Fault& f) {
             EXPECT_EQ(f.kind(), Fault::Kind::Overflow);
         }
-        EXPECT_EQ(s.state.Accumulator, c.accumulator);
-        EXPECT_EQ(s.state.SecondOperand, TaggedValue::text(c.second));
+        EXPECT_EQ(s.state.accumulator, c.accumulator);
+        EXPECT_EQ(s.state.secondOperand, TaggedValue::text(c.second));
         EXPECT_EQ(s.panel.readout, c.second);
-        EXPECT_EQ(s.state.OperandCount, 2);
-        EXPECT_EQ(s.state.LastOperation, TaggedValue::text(c.operation));
-        EXPECT_TRUE(view.warnings.empty());
+        EXPECT_EQ(s.state.operandCount, 2);
+        EXPECT_EQ(s.state.lastOperation, LastOperation(c.operation));
+        EXPECT_TRUE(s.warnings.empty());
     }
 }
 
 TEST(Operators, AccumulatorHoldingNoNumberIsANotANumberFault) {
-    FakeView view;
-    Session s(view, '.');
-    s.state.Accumulator = TaggedValue::text("-");
-    s.state.OperandCount = 1;
-    s.state.LastOperation = TaggedValue::text("+");
-    s.state.EntryState = TaggedValue::text("NUMS");
+    Session s('.');
+    s.state.accumulator = TaggedValue::text("-");
+    s.state.operandCount = 1;
+    s.state.lastOperation = Operation::Add;
+    s.state.entry = EntryState::Number;
     s.panel.readout = "3.";
     try {
-        Operator_Click(s, operatorIndex(Key::Equals));
+        pressOperator(s, Operation::Equals);
         ADD_FAILURE() << "no fault";
     } catch (const Fault& f) {
         EXPECT_EQ(f.kind(), Fault::Kind::NotANumber);
     }
-    EXPECT_EQ(s.state.Accumulator, TaggedValue::text("-"));
+    EXPECT_EQ(s.state.accumulator, TaggedValue::text("-"));
     EXPECT_EQ(s.panel.readout, "3.");
 }
 

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include "calculator_icon.xpm"
+#include "ui/calculator_icon.xpm"
 
 namespace {
 

@@ -12,52 +12,48 @@ namespace {
 using namespace reg;
 
 struct KeyCase {
-    Key key;
-    const char* word;
+    Quantity quantity;
     RegisterValue known[2];  // two registers from which the key computes
 };
 
 const KeyCase keyCases[] = {
-    {Key::L, "Lx", {{F, 2}, {C, 3}}}, {Key::C, "Cx", {{L, 2}, {F, 3}}}, {Key::F, "Fx", {{L, 2}, {C, 3}}},
-    {Key::Z, "Zx", {{L, 2}, {F, 3}}}, {Key::R, "Rx", {{U, 2}, {I, 3}}}, {Key::U, "Ux", {{P, 2}, {I, 3}}},
-    {Key::I, "Ix", {{P, 2}, {U, 3}}}, {Key::P, "Px", {{I, 2}, {U, 3}}},
+    {Quantity::L, {{F, 2}, {C, 3}}}, {Quantity::C, {{L, 2}, {F, 3}}}, {Quantity::F, {{L, 2}, {C, 3}}},
+    {Quantity::Z, {{L, 2}, {F, 3}}}, {Quantity::R, {{U, 2}, {I, 3}}}, {Quantity::U, {{P, 2}, {I, 3}}},
+    {Quantity::I, {{P, 2}, {U, 3}}}, {Quantity::P, {{I, 2}, {U, 3}}},
 };
-
-void expectWords(const CalculatorState& st, const char* entryState, const char* lastOperation) {
-    EXPECT_TRUE(st.EntryState.equalsText(entryState, '.')) << st.EntryState.asText('.');
-    EXPECT_TRUE(st.LastOperation.equalsText(lastOperation, '.')) << st.LastOperation.asText('.');
-}
 
 TEST(QuantityCycle, WithoutAResultTheKeyStoresAndCounts) {
     for (const KeyCase& k : keyCases) {
-        SCOPED_TRACE(k.word);
+        SCOPED_TRACE(letterOf(k.quantity));
         Rig rig;
-        auto& st = rig.state();
-        st.OperandCount = 4;
+        rig.changeState([&](CalculatorState& st) { st.operandCount = 4; });
+        const auto& st = rig.state();
         rig.run("7");
-        rig.press(k.key);
+        rig.press(quantityKey(k.quantity));
         EXPECT_EQ(rig.readout(), "7.");
-        EXPECT_EQ(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
-        expectWords(st, "Ops", k.word);
-        EXPECT_TRUE(st.FractionEntry);
-        EXPECT_EQ(st.OperandCount, 5);
+        EXPECT_EQ(registerOf(st, k.quantity), 7.0f);
+        EXPECT_EQ(st.entry, EntryState::Quantity);
+        EXPECT_EQ(st.lastOperation, LastOperation(k.quantity));
+        EXPECT_TRUE(st.fractionEntry);
+        EXPECT_EQ(st.operandCount, 5);
     }
 }
 
 TEST(QuantityCycle, WithAResultTheReadoutBecomesAnOperand) {
     for (const KeyCase& k : keyCases) {
-        SCOPED_TRACE(k.word);
+        SCOPED_TRACE(letterOf(k.quantity));
         Rig rig;
-        auto& st = rig.state();
-        st.OperandCount = 4;
+        rig.changeState([&](CalculatorState& st) { st.operandCount = 4; });
+        const auto& st = rig.state();
         presetRegisters(rig, {k.known[0], k.known[1]});
         rig.run("7");
-        rig.press(k.key);
+        rig.press(quantityKey(k.quantity));
         EXPECT_NE(rig.readout(), "7.");
-        EXPECT_NE(st.*unitOf(quantityOf(k.key)).reg, 7.0f);
-        expectWords(st, "NUMS", k.word);
-        EXPECT_TRUE(st.FractionEntry);
-        EXPECT_EQ(st.OperandCount, 0);
+        EXPECT_NE(registerOf(st, k.quantity), 7.0f);
+        EXPECT_EQ(st.entry, EntryState::Number);
+        EXPECT_EQ(st.lastOperation, LastOperation(k.quantity));
+        EXPECT_TRUE(st.fractionEntry);
+        EXPECT_EQ(st.operandCount, 0);
     }
 }
 
@@ -88,7 +84,7 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardZero) {
         if (row.checked) rig.run("K");
         presetRegisters(rig, {{R, row.power}, {I, row.power < 0 ? -1.0f : 1.0f}});
         EXPECT_EQ(rig.run("Px"), std::vector<std::string>{row.shown});
-        EXPECT_EQ(rig.state().Power, row.power);
+        EXPECT_EQ(rig.state().power, row.power);
     }
 }
 
@@ -98,7 +94,7 @@ TEST(QuantityCycle, TheShownNumberIsScaledBeforeItIsCut) {
     Rig rig;
     presetRegisters(rig, {{U, 1001}, {I, 1}});
     EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1.001"}));
-    EXPECT_EQ(rig.state().Resistance, 1001.0f);
+    EXPECT_EQ(rig.state().resistance, 1001.0f);
 }
 
 TEST(QuantityCycle, ReadsAndWritesTheUsersSeparator) {
@@ -106,21 +102,14 @@ TEST(QuantityCycle, ReadsAndWritesTheUsersSeparator) {
     EXPECT_EQ(rig.run("12.5 Ux 2 Ix Rx"), (std::vector<std::string>{"12,5", "12,5", "2,", "2,", "6,25"}));
 }
 
-int ownerOf(Register r) {
-    auto owner = std::find_if(UnitTable.begin(), UnitTable.end(), [&](const UnitEntry& u) { return u.reg == r; });
-    return owner == UnitTable.end() ? -1 : static_cast<int>(owner->quantity);
-}
-
 TEST(QuantityCycle, EachKeyHasOneGuardForEveryPairOfTheOtherThree) {
-    for (const UnitEntry& unit : UnitTable) {
-        SCOPED_TRACE(unit.word);
+    for (const QuantitySpec& unit : QuantityTable) {
+        SCOPED_TRACE(unit.letter);
         // Quantity lists L, C, F, Z before R, U, I, P: index / 4 is the group.
         const int own = static_cast<int>(unit.quantity);
         std::set<int> pairs;  // as bit masks of the two quantities
         for (const Guard& g : guardsOf(unit.quantity)) {
-            const int a = ownerOf(g.first), b = ownerOf(g.second);
-            ASSERT_GE(a, 0);
-            ASSERT_GE(b, 0);
+            const int a = indexOf(g.first), b = indexOf(g.second);
             EXPECT_NE(a, own);
             EXPECT_NE(b, own);
             EXPECT_NE(a, b);

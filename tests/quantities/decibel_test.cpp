@@ -32,22 +32,22 @@ TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
         SCOPED_TRACE(row.name);
         Rig rig;
         EXPECT_EQ(rig.run(row.script), row.readouts);
-        EXPECT_EQ(rig.state().DecibelValue, row.value);
+        EXPECT_EQ(rig.state().decibels, row.value);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
     }
 }
 
 TEST(DecibelKey, CountsAsAnOperandLikeAQuantityKey) {
     Rig rig;
-    auto& st = rig.state();
+    const auto& st = rig.state();
     rig.run("Px 2");
-    st.OperandCount = 4;
+    rig.changeState([](CalculatorState& s) { s.operandCount = 4; });
     rig.run("dB");
-    EXPECT_TRUE(st.EntryState.equalsText("Ops", '.'));
-    EXPECT_TRUE(st.LastOperation.equalsText("Decibel", '.'));
-    EXPECT_TRUE(st.FractionEntry);
-    EXPECT_EQ(st.OperandCount, 5);
-    // Not "NUMS": the next digit starts a new number.
+    EXPECT_TRUE(st.entry == EntryState::Quantity);
+    EXPECT_TRUE(st.lastOperation == LastOperation(DecibelTaken{}));
+    EXPECT_TRUE(st.fractionEntry);
+    EXPECT_EQ(st.operandCount, 5);
+    // Not a number being typed: the next digit starts a new number.
     EXPECT_EQ(rig.readoutAfter("7"), "7.");
 }
 
@@ -60,19 +60,21 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
     for (const char* zero : {"0.", "-0.", "0.000"}) {
         SCOPED_TRACE(zero);
         Rig rig;
-        auto& st = rig.state();
-        st.DecibelValue = 6;
-        st.OperandCount = 1;
-        st.LastOperation = TaggedValue::text("Px");
+        rig.changeState([&](CalculatorState& st) {
+            st.decibels = 6;
+            st.operandCount = 1;
+            st.lastOperation = Quantity::P;
+        });
+        const auto& st = rig.state();
         rig.setReadout(zero);
         rig.press(Key::Decibel);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
         EXPECT_EQ(rig.readout(), zero);
-        EXPECT_EQ(st.DecibelValue, 6.0f);
-        EXPECT_TRUE(st.EntryState.equalsText("Ops", '.'));
-        EXPECT_TRUE(st.LastOperation.equalsText("Decibel", '.'));
-        EXPECT_TRUE(st.FractionEntry);
-        EXPECT_EQ(st.OperandCount, 2);
+        EXPECT_EQ(st.decibels, 6.0f);
+        EXPECT_TRUE(st.entry == EntryState::Quantity);
+        EXPECT_TRUE(st.lastOperation == LastOperation(DecibelTaken{}));
+        EXPECT_TRUE(st.fractionEntry);
+        EXPECT_EQ(st.operandCount, 2);
     }
 }
 

@@ -118,55 +118,14 @@ TEST_P(DescribeTest, ValuesNoRegisterShouldHoldAreWrittenWithoutAFault) {
     const char s = GetParam();
     CalculatorState state;
     // Kilohertz beyond the single range: written from the double.
-    state.Frequency = 3.4e38f;
+    state.frequency = 3.4e38f;
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::F, true, s)), sep("Частота F: 3.4E+41 кГц", s));
-    state.Capacitance = 1e-45f;
+    state.capacitance = 1e-45f;
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::C, true, s)), sep("Ёмкость C: 1.401298E-48 нФ", s));
-    state.Inductance = std::numeric_limits<float>::quiet_NaN();
+    state.inductance = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::L, false, s)), "Индуктивность L: не число");
-    state.Inductance = -std::numeric_limits<float>::infinity();
+    state.inductance = -std::numeric_limits<float>::infinity();
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::L, true, s)), "Индуктивность L: -∞");
-}
-
-TEST_P(DescribeTest, PendingIsTheFirstOperandAndTheOperator) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"", ""},
-        {"12 +", "12 +"},
-        {"12.5 X", "12.5 X"},
-        {"- 5 /", "-5 /"},
-        {"- 0 -", "-0 -"},
-        {"0.", ""},
-        {"0. -", "0 -"},
-        {"2 + 3 =", ""},
-        {"2 + 3 -", "5 -"},
-        {"1 / 3 +", "0.333333333333333 +"},
-        {"12 + =", ""},
-        // The minus started a negative second operand: the product waits.
-        {"5 X -", "5 X"},
-        {"5 X - 3", "5 X"},
-        {"12 + C", ""},
-        {"C", ""},
-        {"12 + CE", "12 +"},
-        {"5 Lx", ""},
-        {"5 Lx +", "5 +"},
-        {"100 dB", ""},
-    };
-    for (const auto& [script, pending] : rows) {
-        SCOPED_TRACE(script);
-        Rig rig(GetParam());
-        rig.run(script);
-        EXPECT_EQ(describePending(rig.state(), GetParam()), sep(pending, GetParam()));
-    }
-}
-
-TEST_P(DescribeTest, APendingOperandThatCannotBeWrittenShowsNothing) {
-    CalculatorState state;
-    state.OperandCount = 1;
-    state.LastOperation = TaggedValue::text("+");
-    state.Accumulator = TaggedValue::number(std::numeric_limits<double>::infinity());
-    EXPECT_EQ(describePending(state, GetParam()), "");
-    state.Accumulator = TaggedValue();
-    EXPECT_EQ(describePending(state, GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DescribeTest, ::testing::Values('.', ','),

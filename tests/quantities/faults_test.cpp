@@ -11,25 +11,25 @@ namespace {
 using namespace reg;
 
 void expectSameState(const CalculatorState& got, const CalculatorState& want) {
-    EXPECT_EQ(got.Accumulator, want.Accumulator);
-    EXPECT_EQ(got.SecondOperand, want.SecondOperand);
-    EXPECT_EQ(got.FractionEntry, want.FractionEntry);
-    EXPECT_EQ(got.OperandCount, want.OperandCount);
-    EXPECT_EQ(got.EntryState.asText('.'), want.EntryState.asText('.'));
-    EXPECT_EQ(got.LastOperation.asText('.'), want.LastOperation.asText('.'));
-    EXPECT_EQ(got.ReadoutSnapshot, want.ReadoutSnapshot);
-    for (const auto& u : UnitTable)
-        EXPECT_EQ(got.*u.reg, want.*u.reg) << u.word;
-    EXPECT_EQ(got.RangeFactor, want.RangeFactor);
-    EXPECT_EQ(got.DecibelValue, want.DecibelValue);
+    EXPECT_EQ(got.accumulator, want.accumulator);
+    EXPECT_EQ(got.secondOperand, want.secondOperand);
+    EXPECT_EQ(got.fractionEntry, want.fractionEntry);
+    EXPECT_EQ(got.operandCount, want.operandCount);
+    EXPECT_EQ(got.entry, want.entry);
+    EXPECT_EQ(got.lastOperation, want.lastOperation);
+    EXPECT_EQ(got.readoutSnapshot, want.readoutSnapshot);
+    for (const auto& u : QuantityTable)
+        EXPECT_EQ(got.*u.reg, want.*u.reg) << u.letter;
+    EXPECT_EQ(got.rangeFactor, want.rangeFactor);
+    EXPECT_EQ(got.decibels, want.decibels);
 }
 
 // Steps 3 to 6 of a quantity key: they keep their effect when a later step faults.
-void counted(CalculatorState& s, const char* word) {
-    s.EntryState = TaggedValue::text("Ops");
-    s.LastOperation = TaggedValue::text(word);
-    s.FractionEntry = true;
-    ++s.OperandCount;
+void counted(CalculatorState& s, LastOperation last) {
+    s.entry = EntryState::Quantity;
+    s.lastOperation = last;
+    s.fractionEntry = true;
+    ++s.operandCount;
 }
 
 // A fault ends the press at its step: the user sees one warning, the
@@ -63,15 +63,15 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          hugeInCheckedRange.c_str(),
          Key::L,
          messages::Overflow,
-         [](CalculatorState& s) { s.Inductance = 1e36f; }},
+         [](CalculatorState& s) { s.inductance = 1e36f; }},
         {"a guard product beyond single range",
          {{L, 1e30f}, {C, 1e30f}},
          "7",
          Key::F,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.Frequency = 7;
-             counted(s, "Fx");
+             s.frequency = 7;
+             counted(s, Quantity::F);
          }},
         // The register keeps the scaled readout number.
         {"a formula result beyond single range",
@@ -80,8 +80,8 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::R,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.Resistance = 7;
-             counted(s, "Rx");
+             s.resistance = 7;
+             counted(s, Quantity::R);
          }},
         {"an intermediate frequency beyond single range",
          {{Z, 1e38f}, {L, 1e-38f}, {F, -1}},
@@ -89,8 +89,8 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.Capacitance = 7;
-             counted(s, "Cx");
+             s.capacitance = 7;
+             counted(s, Quantity::C);
          }},
         // F × L and F × Z are negative, so the third guard is taken; the
         // stored frequency rounds to 0 and the capacitance formula divides by it.
@@ -100,9 +100,9 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.Capacitance = 7;
-             s.Frequency = 0;
-             counted(s, "Cx");
+             s.capacitance = 7;
+             s.frequency = 0;
+             counted(s, Quantity::C);
          }},
         // 1E+38 W is 1E+41 mW: the register keeps the result, the readout
         // and the state words stay as they were before the result.
@@ -112,8 +112,8 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::P,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.Power = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
-             counted(s, "Px");
+             s.power = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
+             counted(s, Quantity::P);
          }},
     };
     for (const FaultRow& row : rows) {
@@ -146,18 +146,18 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
          {{F, 5}, {C, 100}},
          Key::L,
          [](CalculatorState& s) {
-             s.Inductance = 2;
-             counted(s, "Lx");
-             s.OperandCount = 32767;
+             s.inductance = 2;
+             counted(s, Quantity::L);
+             s.operandCount = 32767;
          },
          "2."},
         {"the dB key",
          {},
          Key::Decibel,
          [](CalculatorState& s) {
-             s.DecibelValue = static_cast<float>(std::log10(2.0) * 20);
-             counted(s, "Decibel");
-             s.OperandCount = 32767;
+             s.decibels = static_cast<float>(std::log10(2.0) * 20);
+             counted(s, DecibelTaken{});
+             s.operandCount = 32767;
          },
          "6"},
     };
@@ -166,7 +166,7 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
         Rig rig;
         presetRegisters(rig, row.before);
         rig.run("2");
-        rig.state().OperandCount = 32767;
+        rig.changeState([](CalculatorState& st) { st.operandCount = 32767; });
         CalculatorState want = rig.state();
         row.effect(want);
 

@@ -6,24 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include "quantities/units.h"
+#include "quantities/quantity_table.h"
 #include "rig.h"
 
 // Short names for the registers, so that a row reads like the case it states.
 namespace reg {
 using Register = float CalculatorState::*;
-inline constexpr Register L = &CalculatorState::Inductance;
-inline constexpr Register C = &CalculatorState::Capacitance;
-inline constexpr Register F = &CalculatorState::Frequency;
-inline constexpr Register Z = &CalculatorState::Impedance;
-inline constexpr Register R = &CalculatorState::Resistance;
-inline constexpr Register U = &CalculatorState::Voltage;
-inline constexpr Register I = &CalculatorState::Current;
-inline constexpr Register P = &CalculatorState::Power;
+inline constexpr Register L = &CalculatorState::inductance;
+inline constexpr Register C = &CalculatorState::capacitance;
+inline constexpr Register F = &CalculatorState::frequency;
+inline constexpr Register Z = &CalculatorState::impedance;
+inline constexpr Register R = &CalculatorState::resistance;
+inline constexpr Register U = &CalculatorState::voltage;
+inline constexpr Register I = &CalculatorState::current;
+inline constexpr Register P = &CalculatorState::power;
 
-inline const char* nameOf(Register r) {
-    for (const auto& u : UnitTable)
-        if (u.reg == r) return u.word;
+inline std::string_view nameOf(Register r) {
+    for (const auto& u : QuantityTable)
+        if (u.reg == r) return u.letter;
     return "?";
 }
 }  // namespace reg
@@ -44,8 +44,10 @@ struct KeyRun {
 };
 
 inline void presetRegisters(Rig& rig, const std::vector<RegisterValue>& values) {
-    for (const auto& [r, v] : values)
-        rig.state().*r = v;
+    rig.changeState([&](CalculatorState& st) {
+        for (const auto& [r, v] : values)
+            st.*r = v;
+    });
 }
 
 inline void expectRegisters(const Rig& rig, const std::vector<RegisterValue>& values) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "quantities/units.h"
+#include "quantities/quantity_table.h"
 
 #include <gtest/gtest.h>
 
@@ -20,37 +20,39 @@ void expectCaptions(const Panel& panel, const std::array<const char*, QuantityCo
 TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {
     Rig rig;
     expectCaptions(rig.drawn(), unchecked);
-    auto& st = rig.state();
-    st.Accumulator = TaggedValue::text("2.");
-    st.OperandCount = 1;
-    st.LastOperation = TaggedValue::text("+");
-    st.EntryState = TaggedValue::text("NUMS");
-    st.Inductance = 10;
+    rig.changeState([&](CalculatorState& st) {
+        st.accumulator = TaggedValue::text("2.");
+        st.operandCount = 1;
+        st.lastOperation = Operation::Add;
+        st.entry = EntryState::Number;
+        st.inductance = 10;
+    });
+    const auto& st = rig.state();
     rig.setReadout("3.");
     const CalculatorState before = st;
 
     rig.run("K");
     expectCaptions(rig.drawn(), checked);
-    EXPECT_EQ(st.RangeFactor, 1000);
+    EXPECT_EQ(st.rangeFactor, 1000);
 
     rig.run("K");
     expectCaptions(rig.drawn(), unchecked);
-    EXPECT_EQ(st.RangeFactor, 1);
+    EXPECT_EQ(st.rangeFactor, 1);
 
     EXPECT_EQ(rig.readout(), "3.");
-    EXPECT_EQ(st.Accumulator, before.Accumulator);
-    EXPECT_EQ(st.OperandCount, before.OperandCount);
-    EXPECT_EQ(st.LastOperation, before.LastOperation);
-    EXPECT_EQ(st.EntryState, before.EntryState);
-    EXPECT_EQ(st.Inductance, before.Inductance);
+    EXPECT_EQ(st.accumulator, before.accumulator);
+    EXPECT_EQ(st.operandCount, before.operandCount);
+    EXPECT_EQ(st.lastOperation, before.lastOperation);
+    EXPECT_EQ(st.entry, before.entry);
+    EXPECT_EQ(st.inductance, before.inductance);
 }
 
 TEST(RangeSwitch, CaptionsUseCyrillicUnitsAndLatinLetters) {
-    for (const auto& u : UnitTable) {
-        for (const char* caption : {u.captionChecked, u.captionUnchecked}) {
-            std::string c = caption;
+    for (const auto& u : QuantityTable) {
+        for (std::string_view caption : {captionOf(u.quantity, true), captionOf(u.quantity, false)}) {
+            std::string c(caption);
             SCOPED_TRACE(c);
-            EXPECT_EQ(c[0], u.word[0]);  // the Latin key letter
+            EXPECT_EQ(c.substr(0, 1), u.letter);  // the Latin key letter
             EXPECT_EQ(c.substr(1, 2), " (");
             for (std::size_t i = 3; i + 1 < c.size(); ++i)
                 EXPECT_GE(static_cast<unsigned char>(c[i]), 0x80) << "ASCII letter inside the unit";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator_view.h"
+#include "calculator/calculator_view.h"
 
 // The window as a plain record: the tests read the panel as it was last drawn
 // and the warnings raised, in order.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/keys.h"
+#include "calculator/key_table.h"
 
 // Turns "12.5 + 3 =" into key presses, so that a test reads like the keys a
 // user presses. A token is a key's own token from the key table ("+", "CE",

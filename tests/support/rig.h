@@ -37,12 +37,20 @@ struct Rig {
     const std::string& readout() const { return view.drawn.readout; }
     const Panel& drawn() const { return view.drawn; }
 
-    // A state reached without the presses that lead there; the next press
-    // starts from it and draws it.
-    CalculatorState& state() { return calc.state(); }
     const CalculatorState& state() const { return calc.state(); }
-    void setReadout(std::string text) { calc.panel().readout = std::move(text); }
+    // A state reached without the presses that lead there: `change` edits
+    // a copy of the state, which the calculator then takes; the next press
+    // starts from it and draws it.
+    template <typename Change>
+    void changeState(Change change) {
+        CalculatorState state = calc.state();
+        change(state);
+        calc.restore(state, calc.panel().readout);
+    }
+    void setReadout(std::string text) { calc.restore(calc.state(), std::move(text)); }
 
     FakeView view;
     Calculator calc;
 };
+
+inline const std::vector<std::string>& warningsOf(const Rig& rig) { return rig.view.warnings; }

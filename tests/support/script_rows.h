@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rig.h"
-
 // A script typed on a fresh calculator, and the readout after each token.
 struct ScriptRow {
     const char* name;
@@ -17,13 +15,15 @@ struct ScriptRow {
     std::vector<std::string> readouts;  // after each token
 };
 
-// Each row on a calculator of its own with the row's separator: the readouts
-// as listed, and no warning on the way.
-inline void expectReadouts(std::span<const ScriptRow> rows) {
+// Each row on a rig of its own with the row's separator (the calculator's
+// Rig or the engine's EngineRig): the readouts as listed, and no warning on
+// the way.
+template <typename AnyRig>
+void expectReadouts(std::span<const ScriptRow> rows) {
     for (const auto& c : rows) {
         SCOPED_TRACE(c.name);
-        Rig rig(c.separator);
+        AnyRig rig(c.separator);
         EXPECT_EQ(rig.run(c.script), c.readouts);
-        EXPECT_TRUE(rig.view.warnings.empty());
+        EXPECT_TRUE(warningsOf(rig).empty());
     }
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/calculator_state.h"
 #include "engine/tagged_value.h"
 
 // GoogleTest prints a TaggedValue with its kind: a captured text and a
@@ -21,4 +22,21 @@ inline void PrintTo(const TaggedValue& v, std::ostream* os) {
     }
     case TaggedValue::Kind::Text: *os << "text \"" << v.asText('.') << "\""; return;
     }
+}
+
+// The entry state and the last operation by name.
+inline void PrintTo(EntryState e, std::ostream* os) {
+    constexpr const char* names[] = {"Idle", "Number", "Sign", "Operator", "Quantity", "Cleared"};
+    *os << "EntryState::" << names[static_cast<int>(e)];
+}
+
+inline void PrintTo(const LastOperation& last, std::ostream* os) {
+    if (const auto* op = std::get_if<Operation>(&last))
+        *os << "operation " << static_cast<int>(*op) << " (/ + X - =)";
+    else if (const auto* q = std::get_if<Quantity>(&last))
+        *os << "quantity " << static_cast<int>(*q) << " (L C F Z R U I P)";
+    else if (std::holds_alternative<DecibelTaken>(last))
+        *os << "dB";
+    else
+        *os << "none";
 }

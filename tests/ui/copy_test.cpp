@@ -128,7 +128,7 @@ private slots:
         QSignalSpy capacitance(key("Cx"), &QPushButton::clicked);
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(capacitance.count(), 0);
-        QCOMPARE(state().Capacitance, 0.0f);
+        QCOMPARE(state().capacitance, 0.0f);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("47"));
     }
 
@@ -188,12 +188,12 @@ private slots:
         clickScript("4 7");
         const CalculatorState before = state();
         QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
-        QCOMPARE(state().OperandCount, before.OperandCount);
-        QCOMPARE(state().EntryState.asText('.'), std::string("NUMS"));
+        QCOMPARE(state().operandCount, before.operandCount);
+        QCOMPARE(state().entry, EntryState::Number);
         QCOMPARE(readout(), QStringLiteral("47."));
         // Shift alone still makes no difference to a letter.
         QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::ShiftModifier);
-        QCOMPARE(state().Inductance, 47.0f);
+        QCOMPARE(state().inductance, 47.0f);
     }
 
     // "Вставить" enters a number as typed; anything else is refused with a box

@@ -118,12 +118,12 @@ private slots:
         QPushButton* l = key("Lx");
         for (int i = 0; i < 32767; ++i)
             l->click();
-        QCOMPARE(state().OperandCount, std::int16_t(32767));
+        QCOMPARE(state().operandCount, std::int16_t(32767));
         QVERIFY(boxes->take().isEmpty());
 
         clickScript("Lx");
         expectOneBox(u8s("Переполнение"));
-        QCOMPARE(state().OperandCount, std::int16_t(32767));
+        QCOMPARE(state().operandCount, std::int16_t(32767));
         QCOMPARE(readout(), QStringLiteral("0."));
 
         // Only "C" or a computed result brings the count back down.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "keyboard_rows.h"
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
 
@@ -49,17 +50,6 @@ Press latin(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(Q
 Press shifted(char capital) { return {Qt::Key_A + (capital - 'A'), shift, QString(QChar(capital))}; }
 Press capsLocked(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(QChar(capital))}; }
 Press russian(char16_t capital) { return {capital, none, QString(QChar(capital)).toLower()}; }
-
-// The nine letters, the Russian letter on the same key, and the key they press.
-struct Letter {
-    char latin;
-    char16_t russian;
-    const char* token;
-};
-constexpr Letter letters[] = {
-    {'F', u'А', "Fx"}, {'C', u'С', "Cx"}, {'L', u'Д', "Lx"}, {'Z', u'Я', "Zx"}, {'I', u'Ш', "Ix"},
-    {'P', u'З', "Px"}, {'U', u'Г', "Ux"}, {'R', u'К', "Rx"}, {'D', u'В', "dB"},
-};
 
 }  // namespace
 
@@ -133,11 +123,11 @@ private slots:
         QTest::newRow("keypad -") << kpMinus << "-";
         QTest::newRow("Delete") << del << "C";
         QTest::newRow("Shift+Delete") << Press{Qt::Key_Delete, shift, {}} << "C";
-        for (const auto& l : letters) {
-            QTest::addRow("%c", l.latin) << latin(l.latin) << l.token;
-            QTest::addRow("Shift+%c", l.latin) << shifted(l.latin) << l.token;
-            QTest::addRow("Caps Lock %c", l.latin) << capsLocked(l.latin) << l.token;
-            QTest::addRow("Russian %c", l.latin) << russian(l.russian) << l.token;
+        for (const auto& l : LetterKeys) {
+            QTest::addRow("%c", l.latin) << latin(l.latin) << l.token();
+            QTest::addRow("Shift+%c", l.latin) << shifted(l.latin) << l.token();
+            QTest::addRow("Caps Lock %c", l.latin) << capsLocked(l.latin) << l.token();
+            QTest::addRow("Russian %c", l.latin) << russian(l.cyrillicCapital) << l.token();
         }
         QTest::newRow("main-row *") << Press{Qt::Key_Asterisk, shift, "*"} << "";
         QTest::newRow("main-row -") << Press{Qt::Key_Minus, none, "-"} << "";

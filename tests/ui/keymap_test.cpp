@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "keyboard_rows.h"
 #include "ui/clipboard_keys.h"
 #include "ui/control_table.h"
 #include "ui/keymap.h"
@@ -60,20 +61,6 @@ constexpr quint32 row1Scan = 0x02;  // main-row "1"; "0" is row1Scan + 9
 // The keys that Num Lock off makes of keypad 0..9.
 constexpr Qt::Key numLockOff[10] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
                                     Qt::Key_Clear,  Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
-
-struct LetterKey {
-    char latin;
-    char16_t cyrillicCapital, cyrillicSmall;  // what the Russian layout types on that key
-    quint32 xkb;
-    quint32 windowsScan;
-    const char* control;
-};
-
-constexpr LetterKey letterKeys[] = {
-    {'F', u'А', u'а', 41, 0x21, "Fx"}, {'C', u'С', u'с', 54, 0x2e, "Cx"}, {'L', u'Д', u'д', 46, 0x26, "Lx"},
-    {'Z', u'Я', u'я', 52, 0x2c, "Zx"}, {'I', u'Ш', u'ш', 31, 0x17, "Ix"}, {'P', u'З', u'з', 33, 0x19, "Px"},
-    {'U', u'Г', u'г', 30, 0x16, "Ux"}, {'R', u'К', u'к', 27, 0x13, "Rx"}, {'D', u'В', u'в', 40, 0x20, "Decibel"},
-};
 
 constexpr auto none = Qt::NoModifier;
 constexpr auto keypad = Qt::KeypadModifier;
@@ -166,20 +153,20 @@ private slots:
         both("Shift+Delete", Qt::Key_Delete, shift, xkb::del, {}, "Cancel");
         both("Escape", Qt::Key_Escape, none, xkb::escape, "\x1b", "CancelEntry");
 
-        for (const auto& l : letterKeys) {
+        for (const auto& l : LetterKeys) {
             const QString latin = QChar::fromLatin1(l.latin);
             const QString small = latin.toLower();
             const int qtLatin = Qt::Key_A + (l.latin - 'A');
-            both(latin, qtLatin, none, l.xkb, small, l.control);
-            both("Shift+" + latin, qtLatin, shift, l.xkb, latin, l.control);
-            both("Caps Lock " + latin, qtLatin, none, l.xkb, latin, l.control);
-            both("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.xkb, {}, l.control);
-            both("Russian " + latin, l.cyrillicCapital, none, l.xkb, QString(QChar(l.cyrillicSmall)), l.control);
+            both(latin, qtLatin, none, l.xkb, small, l.control());
+            both("Shift+" + latin, qtLatin, shift, l.xkb, latin, l.control());
+            both("Caps Lock " + latin, qtLatin, none, l.xkb, latin, l.control());
+            both("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.xkb, {}, l.control());
+            both("Russian " + latin, l.cyrillicCapital, none, l.xkb, QString(QChar(l.cyrillicSmall)), l.control());
             both("Russian Shift+" + latin, l.cyrillicCapital, shift, l.xkb, QString(QChar(l.cyrillicCapital)),
-                 l.control);
+                 l.control());
             // A sender that gives the key code of the small letter.
-            row("small key code " + latin, l.latin - 'A' + 'a', none, 0, small, ScanCodes::Foreign, l.control);
-            row("small key code Russian " + latin, l.cyrillicSmall, none, 0, {}, ScanCodes::Foreign, l.control);
+            row("small key code " + latin, l.latin - 'A' + 'a', none, 0, small, ScanCodes::Foreign, l.control());
+            row("small key code Russian " + latin, l.cyrillicSmall, none, 0, {}, ScanCodes::Foreign, l.control());
         }
 
         // Latin layouts that move letters: the letter printed on the key counts.
@@ -301,16 +288,16 @@ private slots:
         windows("Delete without a scan code", Qt::Key_Delete, none, 0, win::vkDelete, {}, "Cancel");
         windows("Escape", Qt::Key_Escape, none, win::escapeScan, win::vkEscape, "\x1b", "CancelEntry");
 
-        for (const auto& l : letterKeys) {
+        for (const auto& l : LetterKeys) {
             const QString latin = QChar::fromLatin1(l.latin);
             const QString small = latin.toLower();
             const int qtLatin = Qt::Key_A + (l.latin - 'A');
-            windows(latin, qtLatin, none, l.windowsScan, quint32(l.latin), small, l.control);
-            windows("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.windowsScan, quint32(l.latin), {}, l.control);
+            windows(latin, qtLatin, none, l.windowsScan, quint32(l.latin), small, l.control());
+            windows("Ctrl+" + latin, qtLatin, Qt::ControlModifier, l.windowsScan, quint32(l.latin), {}, l.control());
             windows("Russian " + latin, l.cyrillicCapital, none, l.windowsScan, quint32(l.latin),
-                    QString(QChar(l.cyrillicSmall)), l.control);
+                    QString(QChar(l.cyrillicSmall)), l.control());
             windows("Russian Shift+" + latin, l.cyrillicCapital, shift, l.windowsScan, quint32(l.latin),
-                    QString(QChar(l.cyrillicCapital)), l.control);
+                    QString(QChar(l.cyrillicCapital)), l.control());
         }
         // Other layouts of another script: the virtual key is the key's place,
         // where the Cyrillic letter alone would name the Russian layout's key.

@@ -93,10 +93,10 @@ private slots:
         }
         (void)window->readoutLabel()->toolTip();
         const CalculatorState& after = state();
-        QCOMPARE(after.OperandCount, before.OperandCount);
-        QCOMPARE(after.Inductance, before.Inductance);
-        QVERIFY(after.LastOperation == before.LastOperation);
-        QVERIFY(after.Accumulator == before.Accumulator);
+        QCOMPARE(after.operandCount, before.operandCount);
+        QCOMPARE(after.inductance, before.inductance);
+        QVERIFY(after.lastOperation == before.lastOperation);
+        QVERIFY(after.accumulator == before.accumulator);
     }
 
     // A click presses the key and leaves the focus where the keyboard put it,

@@ -161,7 +161,7 @@ private slots:
         auto* k = key("K");
         QVERIFY(k->isCheckable());
         QVERIFY(!k->isChecked());
-        QCOMPARE(state().RangeFactor, 1);
+        QCOMPARE(state().rangeFactor, 1);
     }
 
     void tab_order() {
@@ -290,12 +290,12 @@ private slots:
         clickScript("K");
         QVERIFY(k->isChecked());
         QCOMPARE(quantity->text(), checked);
-        QCOMPARE(state().RangeFactor, 1000);
+        QCOMPARE(state().rangeFactor, 1000);
 
         clickScript("K");
         QVERIFY(!k->isChecked());
         QCOMPARE(quantity->text(), unchecked);
-        QCOMPARE(state().RangeFactor, 1);
+        QCOMPARE(state().rangeFactor, 1);
     }
 
     void range_box_leaves_the_readout_and_a_pending_sum() {

@@ -120,8 +120,18 @@ protected:
         return after;
     }
 
-    // A state reached without the presses that lead there, as an engine
+    // A state reached without the presses that lead there, as a calculator
     // test sets it on its Rig; the next press starts from it and draws it.
-    CalculatorState& state() { return window->calculator().state(); }
-    void setReadout(std::string text) { window->calculator().panel().readout = std::move(text); }
+    const CalculatorState& state() const { return window->calculator().state(); }
+    template <typename Change>
+    void changeState(Change change) {
+        Calculator& calculator = window->calculator();
+        CalculatorState state = calculator.state();
+        change(state);
+        calculator.restore(state, calculator.panel().readout);
+    }
+    void setReadout(std::string text) {
+        Calculator& calculator = window->calculator();
+        calculator.restore(calculator.state(), std::move(text));
+    }
 };

@@ -3,16 +3,17 @@
 
 #include <string_view>
 
-#include "panel.h"
+#include "engine/panel.h"
 
 // All that the calculator asks of a window. The Qt window implements it; the
-// tests implement it with a plain record, so every handler runs without Qt.
+// tests implement it with a plain record, so every press runs without Qt.
 class CalculatorView {
 public:
     virtual ~CalculatorView() = default;
 
     // Shows the panel as it stands: once at the end of every press, and
-    // before a warning box, so that the box is seen over the readout it is
+    // before each warning box with the panel as the press had left it when
+    // it raised the warning, so that the box is seen over the readout it is
     // about.
     virtual void draw(const Panel& panel) = 0;
 

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "quantities/range.h"
+
+#include "quantities/quantity_table.h"
+
+void switchRange(Session& s) {
+    const bool checked = s.panel.rangeChecked;
+    for (const QuantitySpec& spec : QuantityTable)
+        s.panel.captions[indexOf(spec.quantity)] = captionOf(spec.quantity, checked);
+    s.state.rangeFactor = checked ? 1000 : 1;
+}
