@@ -163,8 +163,11 @@ private slots:
         QVERIFY(showWindow('.', Shown::Active));
         clickScript("4 7");
         QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
-        // With its text given, a Cyrillic key code goes through as well.
-        const QString text = key > 0xff ? QString(QChar(key)).toLower() : QString();
+        // A Cyrillic letter arrives with its text, as the platform sends it.
+        // Insert types nothing, so it arrives with none: its key code is no
+        // character at all.
+        const bool letter = key > 0xff && key < Qt::Key_Escape;
+        const QString text = letter ? QString(QChar(key)).toLower() : QString();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text, modifiers);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(this->readout(), readout);
