@@ -39,17 +39,25 @@ std::vector<Key> flatten(const std::string& script) {
     return keys;
 }
 
-// A window that shows nothing and counts the warnings it was asked for.
+// A window that shows nothing and counts the warnings it was asked for; it
+// shows the tooltip texts only when told to.
 class CountingView : public CalculatorView {
 public:
+    explicit CountingView(bool notes) : notes_(notes) {}
     int warnings = 0;
     void draw(const Panel&) override {}
     void showWarning(std::string_view) override { ++warnings; }
+    bool showsNotes() const override { return notes_; }
+
+private:
+    bool notes_;
 };
 
-void Mixed(benchmark::State& state) {
+// The calculator's own work; with the texts that tell what it holds, the
+// cost a window that shows them adds on top.
+void Mixed(benchmark::State& state, bool notes) {
     const std::vector<Key> keys = flatten(MixedScript);
-    CountingView view;
+    CountingView view(notes);
     Calculator calc(view, '.');
     calc.load();
     for (auto _ : state) {
@@ -83,8 +91,12 @@ int main(int argc, char** argv) {
     }
     int count = static_cast<int>(args.size());
 
-    auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed);
-    if (smoke) mixed->Iterations(20);
+    auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed, false);
+    auto* withNotes = benchmark::RegisterBenchmark("presses/mixed_with_notes", Mixed, true);
+    if (smoke) {
+        mixed->Iterations(20);
+        withNotes->Iterations(20);
+    }
 
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

@@ -105,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ++tally.inputs;
+    // The panel the calculator starts from tells its state; each press then
+    // keeps it so.
+    if (const std::string what = panelBreachOf(observe(rig), separator); !what.empty())
+        breach("after start-up: " + what, separator, bytes, 0, observe(rig));
     for (std::size_t i = 0; i < bytes.size();) {
         ++tally.presses;
         const Step step = stepAt(bytes, i);

@@ -53,14 +53,19 @@ std::string quoted(const std::string& text) {
 
 // What the panel tells of the state beside the readout is the state's: the
 // registers, the pending operation, and the texts written from them, which
-// are only rewritten when what they tell of has changed.
-std::string checkPanelTexts(const Observed& after, char separator) {
+// are only rewritten when what they tell of has changed. A key's note is
+// written out again only where its register or the range moved, as the
+// calculator does; one that did not move keeps the note it had.
+std::string checkPanelTexts(const Observed& before, const Observed& after, char separator) {
     const CalculatorState& s = after.state;
     const Panel& panel = after.panel;
     for (const QuantitySpec& u : QuantityTable) {
         if (!sameFloat(panel.storedValue(u.quantity), s.*u.reg))
             return "the panel's " + std::string(u.letter) + " is not the register";
-        if (panel.keyNote(u.quantity) != describeQuantity(s, u.quantity, panel.rangeChecked, separator))
+        const bool moved = !sameFloat(before.state.*u.reg, s.*u.reg) || before.panel.rangeChecked != panel.rangeChecked;
+        const std::string& told = panel.keyNote(u.quantity);
+        if (moved ? told != describeQuantity(s, u.quantity, panel.rangeChecked, separator)
+                  : told != before.panel.keyNote(u.quantity))
             return "the note of " + std::string(u.letter) + " does not tell its register";
     }
     if (panel.pending != describePending(s, separator))
@@ -151,7 +156,7 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
             return "the caption " + quoted(after.panel.caption(u.quantity)) + " does not match the range box";
     }
     if (s.operandCount < 0) return "operandCount is negative";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
     for (float r : {s.inductance, s.capacitance, s.frequency, s.impedance, s.resistance, s.voltage, s.current, s.power,
                     s.decibels})
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
@@ -261,6 +266,14 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutTip = after.panel.readoutTip;
     expectedPanel.readoutDescription = after.panel.readoutDescription;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
     return {};
+}
+
+std::string panelBreachOf(const Observed& observed, char separator) {
+    // Against an observation whose every register has moved, each note is
+    // checked in full.
+    Observed unlike = observed;
+    unlike.panel.rangeChecked = !observed.panel.rangeChecked;
+    return checkPanelTexts(unlike, observed, separator);
 }

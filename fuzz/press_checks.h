@@ -32,6 +32,12 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
                      char separator);
 
+// What the panel tells beside the readout (the registers, each key's note,
+// the pending operation and the readout's texts), checked in full against
+// the state: for the panel a calculator starts from. After each press the
+// checks above hold it, writing out only the notes whose register moved.
+std::string panelBreachOf(const Observed& observed, char separator);
+
 // The same for a paste of `text` from the clipboard: a number enters the
 // readout as the clipboard parser gives it, with the sign of a waiting minus,
 // and leaves everything but the entry alone; anything else shows the

@@ -101,6 +101,12 @@ void showResult(Observed& before, Observed& after, float power, const char* read
     after.panel.readout = readout;
 }
 
+// The digit 1 typed on the reset state.
+void typedOne(Observed&, Observed& a) {
+    a.panel.readout = "1.";
+    a.state.entry = EntryState::Number;
+}
+
 struct PressRow {
     const char* name;
     Key key;
@@ -307,19 +313,13 @@ const std::vector<PressRow>& pressRows() {
         // What the panel tells beside the readout, left behind by the state.
         {"a stored value that is not the register",
          Key::Digit1,
-         [](Observed&, Observed& a) {
-             a.panel.readout = "1.";
-             a.state.entry = EntryState::Number;
-         },
+         typedOne,
          {},
          "is not the register",
          [](Observed& a) { a.panel.stored[indexOf(Quantity::C)] = 47; }},
         {"a key note written for another value",
          Key::Digit1,
-         [](Observed&, Observed& a) {
-             a.panel.readout = "1.";
-             a.state.entry = EntryState::Number;
-         },
+         typedOne,
          {},
          "does not tell its register",
          [](Observed& a) { a.panel.keyNotes[indexOf(Quantity::R)] = describeQuantity(5.0f, Quantity::R, false, '.'); }},
@@ -331,15 +331,23 @@ const std::vector<PressRow>& pressRows() {
          [](Observed& a) { a.panel.pending = "0 +"; }},
         {"a readout tooltip for a note no longer there",
          Key::Digit1,
-         [](Observed&, Observed& a) {
-             a.panel.readout = "1.";
-             a.state.entry = EntryState::Number;
-         },
+         typedOne,
          {},
          "tooltip or description",
          [](Observed& a) { a.panel.readoutTip = "F, МГц"; }},
     };
     return rows;
+}
+
+// The panel a run starts from is checked in full: a note that no press has
+// touched since is as much the state's as one a press wrote.
+TEST(PressChecks, TheStartingPanelTellsItsState) {
+    Observed o = resetState();
+    o.state.capacitance = 47;
+    tellState(o);
+    EXPECT_EQ(panelBreachOf(o, '.'), "");
+    o.panel.keyNotes[indexOf(Quantity::C)] = describeQuantity(0.0f, Quantity::C, false, '.');
+    EXPECT_NE(panelBreachOf(o, '.').find("does not tell its register"), std::string::npos);
 }
 
 TEST(PressChecks, PassSoundPressesAndNameEachBreach) {

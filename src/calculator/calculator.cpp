@@ -76,10 +76,12 @@ void Calculator::finish(bool operationMayChange) {
     Panel& panel = session_.panel;
     const CalculatorState& st = session_.state;
     const char sep = session_.separator;
+    const bool notes = view_.showsNotes();
     for (const QuantitySpec& spec : QuantityTable) {
         const int i = indexOf(spec.quantity);
         const float stored = st.*spec.reg;
         panel.stored[i] = stored;
+        if (!notes) continue;
         // Most presses change one register at most.
         auto& noted = noted_[i];
         if (noted && std::bit_cast<std::uint32_t>(noted->stored) == std::bit_cast<std::uint32_t>(stored) &&
@@ -89,7 +91,8 @@ void Calculator::finish(bool operationMayChange) {
         panel.keyNotes[i] = describeQuantity(stored, spec.quantity, panel.rangeChecked, sep);
     }
     if (operationMayChange) panel.pending = describePending(st, sep);
-    if (!notedReadout_ || notedReadout_->first != panel.readoutNote || notedReadout_->second != panel.pending) {
+    if (notes &&
+        (!notedReadout_ || notedReadout_->first != panel.readoutNote || notedReadout_->second != panel.pending)) {
         notedReadout_.emplace(panel.readoutNote, panel.pending);
         panel.readoutTip = readoutTip(panel.readoutNote, panel.pending);
         panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending);

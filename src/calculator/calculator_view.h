@@ -20,4 +20,10 @@ public:
     // A modal warning box titled "Ошибка" with the exclamation icon and OK;
     // returns when the user has closed it.
     virtual void showWarning(std::string_view text) = 0;
+
+    // Whether the view shows the texts that tell what the calculator holds
+    // (the keys' tooltips, the readout's tooltip and description). They are
+    // written only for a view that shows them: a press that only computes
+    // never pays for them.
+    virtual bool showsNotes() const { return true; }
 };

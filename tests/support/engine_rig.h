@@ -18,15 +18,7 @@
 struct EngineRig {
     explicit EngineRig(char separator = '.') : session(separator) { resetState(session); }
 
-    std::vector<std::string> run(const std::string& script) {
-        std::vector<std::string> after;
-        for (const auto& token : keyScript(script)) {
-            for (Key k : token)
-                press(k);
-            after.push_back(readout());
-        }
-        return after;
-    }
+    std::vector<std::string> run(const std::string& script) { return runScript(*this, script); }
 
     void press(Key k) {
         try {

@@ -31,3 +31,16 @@ inline std::vector<std::vector<Key>> keyScript(const std::string& script) {
     }
     return tokens;
 }
+
+// Presses a script's keys on a rig (anything with press(Key) and
+// readout()); the readout after each token.
+template <typename AnyRig>
+std::vector<std::string> runScript(AnyRig& rig, const std::string& script) {
+    std::vector<std::string> after;
+    for (const auto& token : keyScript(script)) {
+        for (Key k : token)
+            rig.press(k);
+        after.push_back(rig.readout());
+    }
+    return after;
+}

@@ -15,15 +15,7 @@ struct Rig {
     explicit Rig(char separator = '.') : calc(view, separator) { calc.load(); }
 
     // Presses the script's keys; returns the readout drawn after each token.
-    std::vector<std::string> run(const std::string& script) {
-        std::vector<std::string> after;
-        for (const auto& token : keyScript(script)) {
-            for (Key k : token)
-                press(k);
-            after.push_back(readout());
-        }
-        return after;
-    }
+    std::vector<std::string> run(const std::string& script) { return runScript(*this, script); }
 
     void press(Key k) { calc.press(k); }
 
