@@ -77,9 +77,9 @@ void Calculator::finish(bool operationMayChange) {
     const CalculatorState& st = session_.state;
     const char sep = session_.separator;
     const bool notes = view_.showsNotes();
-    for (const QuantitySpec& spec : QuantityTable) {
-        const int i = indexOf(spec.quantity);
-        const float stored = st.*spec.reg;
+    for (const QuantitySpec& row : QuantityTable) {
+        const int i = indexOf(row.quantity);
+        const float stored = st.*row.reg;
         panel.stored[i] = stored;
         if (!notes) continue;
         // Most presses change one register at most.
@@ -88,7 +88,7 @@ void Calculator::finish(bool operationMayChange) {
             noted->rangeChecked == panel.rangeChecked)
             continue;
         noted = Noted{stored, panel.rangeChecked};
-        panel.keyNotes[i] = describeQuantity(stored, spec.quantity, panel.rangeChecked, sep);
+        panel.keyNotes[i] = describeQuantity(stored, row.quantity, panel.rangeChecked, sep);
     }
     if (operationMayChange) panel.pending = describePending(st, sep);
     if (notes &&

@@ -32,10 +32,10 @@ const Guard* firstHolding(const CalculatorState& st, Quantity q) {
 const std::string& resultNote(Quantity q, bool rangeChecked) {
     static const auto notes = [] {
         std::array<std::array<std::string, 2>, QuantityCount> out;
-        for (const QuantitySpec& spec : QuantityTable)
+        for (const QuantitySpec& row : QuantityTable)
             for (bool checked : {false, true})
-                out[indexOf(spec.quantity)][checked] =
-                    std::string(spec.letter) + ", " + std::string(unitSymbolOf(spec.quantity, checked));
+                out[indexOf(row.quantity)][checked] =
+                    std::string(row.letter) + ", " + std::string(unitSymbolOf(row.quantity, checked));
         return out;
     }();
     return notes[indexOf(q)][rangeChecked];

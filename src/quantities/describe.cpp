@@ -111,10 +111,10 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
     };
     static const std::array<Frame, QuantityCount> frames = [] {
         std::array<Frame, QuantityCount> out;
-        for (const QuantitySpec& spec : QuantityTable) {
-            Frame& frame = out[indexOf(spec.quantity)];
-            frame.head = std::string(spec.name) + ' ' + std::string(spec.letter) + ": ";
-            frame.tail = "\nвычисляется из " + pairsOf(spec.quantity);
+        for (const QuantitySpec& row : QuantityTable) {
+            Frame& frame = out[indexOf(row.quantity)];
+            frame.head = std::string(row.name) + ' ' + std::string(row.letter) + ": ";
+            frame.tail = "\nвычисляется из " + pairsOf(row.quantity);
         }
         return out;
     }();

@@ -77,9 +77,9 @@ constexpr std::string_view unitSymbolOf(Quantity q, bool rangeChecked) { return 
 // The power of ten of the SI unit the readout shows the key in: -6 for µH,
 // -3 for mH.
 constexpr int shownPower(Quantity q, bool rangeChecked) {
-    const QuantitySpec& spec = specOf(q);
-    if (!rangeChecked) return spec.registerPower;
-    return spec.registerPower + (spec.scaling == Scaling::MultiplyOnStore ? 3 : -3);
+    const QuantitySpec& row = specOf(q);
+    if (!rangeChecked) return row.registerPower;
+    return row.registerPower + (row.scaling == Scaling::MultiplyOnStore ? 3 : -3);
 }
 
 // The register a quantity key stores into.
@@ -89,8 +89,8 @@ inline float registerOf(const CalculatorState& state, Quantity q) { return state
 // The key whose caption shows a unit: Z and R both show ohms, and R is the
 // one a resistance pasted in ohms is for.
 constexpr const QuantitySpec& specOf(SiUnit unit) {
-    for (const QuantitySpec& spec : QuantityTable)
-        if (spec.unit == unit && spec.quantity != Quantity::Z) return spec;
+    for (const QuantitySpec& row : QuantityTable)
+        if (row.unit == unit && row.quantity != Quantity::Z) return row;
     return QuantityTable.front();
 }
 
@@ -107,12 +107,12 @@ struct Caption {
 };
 inline constexpr auto Captions = [] {
     std::array<std::array<Caption, 2>, QuantityCount> out{};
-    for (const QuantitySpec& spec : QuantityTable)
+    for (const QuantitySpec& row : QuantityTable)
         for (bool checked : {false, true}) {
-            Caption& caption = out[indexOf(spec.quantity)][checked];
-            caption.append(spec.letter);
+            Caption& caption = out[indexOf(row.quantity)][checked];
+            caption.append(row.letter);
             caption.append(" (");
-            caption.append((checked ? spec.checked : spec.unchecked).symbol);
+            caption.append((checked ? row.checked : row.unchecked).symbol);
             caption.append(")");
         }
     return out;

@@ -5,7 +5,7 @@
 
 void switchRange(Session& s) {
     const bool checked = s.panel.rangeChecked;
-    for (const QuantitySpec& spec : QuantityTable)
-        s.panel.captions[indexOf(spec.quantity)] = captionOf(spec.quantity, checked);
+    for (const QuantitySpec& row : QuantityTable)
+        s.panel.captions[indexOf(row.quantity)] = captionOf(row.quantity, checked);
     s.state.rangeFactor = checked ? 1000 : 1;
 }
