@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calculator/calculator_view.h"
 #include "engine/keys.h"

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "ui/calculator_window.h"
+#include "ui/control_look.h"
 #include "ui/control_table.h"
 
 using namespace std::chrono_literals;
@@ -56,14 +57,9 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
     return true;
 }
 
-QRect pixels(const Twips& t) {
-    const Pixels p = pixelsOf(t);
-    return {p.left, p.top, p.width, p.height};
-}
-
 QRect placeOf(Key key) {
     for (const auto& c : ControlTable)
-        if (c.key == key) return pixels(c.place);
+        if (c.key == key) return toRect(c.place);
     throw std::logic_error("key not in the table");
 }
 
@@ -240,7 +236,7 @@ std::string threadsOf(qint64 pid) {
     return out;
 }
 
-QImage readoutOf(const QImage& window) { return window.copy(pixels(Readout.place)); }
+QImage readoutOf(const QImage& window) { return window.copy(toRect(Readout.place)); }
 
 // One program for the whole run, as a user keeps one window open; each test
 // starts from C and leaves the range box as it found it.
