@@ -3,13 +3,12 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <variant>
 
 // A register that holds nothing, the integer 0 written by "C", a double
-// result, or a text (a copy of the readout, or a state word). The kind
-// matters: a captured text keeps its trailing separator when shown again,
-// a computed double does not.
+// result, or a text (a copy of the readout). The kind matters: a captured
+// text keeps its trailing separator when shown again, a computed double does
+// not.
 class TaggedValue {
 public:
     enum class Kind { Empty, Integer, Double, Text };
@@ -25,7 +24,6 @@ public:
     double asNumber(char separator) const;
     // Empty is the empty text; a double is written in the general form.
     std::string asText(char separator) const;
-    bool equalsText(std::string_view other, char separator) const { return asText(separator) == other; }
     bool equalsZero(char separator) const { return asNumber(separator) == 0; }
 
     bool operator==(const TaggedValue&) const = default;

@@ -29,14 +29,6 @@ TEST(TaggedValue, EachKindAsNumberAndText) {
     }
 }
 
-TEST(TaggedValue, ComparisonsAreExactAndCaseSensitive) {
-    auto ops = TaggedValue::text("Ops");
-    EXPECT_TRUE(ops.equalsText("Ops", '.'));
-    EXPECT_FALSE(ops.equalsText("OPS", '.'));
-    EXPECT_TRUE(TaggedValue::number(5).equalsText("5", '.'));
-    EXPECT_TRUE(TaggedValue().equalsText("", '.'));
-}
-
 TEST(TaggedValue, ZeroTestReadsTheNumber) {
     for (const char* zero : {"0.", "-0.", "0.000", "000."}) {
         SCOPED_TRACE(zero);
