@@ -4,12 +4,11 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <string>
 #endif
 
 #include "ui/calculator_window.h"
@@ -68,8 +67,10 @@ void complain(const std::string& text) { std::fputs(text.c_str(), stderr); }
 // read one line of ours instead. The display is only looked for once the
 // toolkit has failed, so a start that succeeds opens no extra connection.
 struct Start {
-    int argc = 0;
-    char** argv = nullptr;
+    // The command line as it was given: QApplication takes its own options
+    // out of argv while it starts, which is when this is read.
+    std::vector<std::string> arguments;
+    std::vector<const char*> argv;
     Language language = Language::English;
     QtMessageHandler previous = nullptr;
     struct Held {
@@ -87,14 +88,17 @@ struct Start {
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        if (const auto missing = missingDisplay(start.argc, start.argv, start.language)) {
+        if (const auto missing = missingDisplay(int(start.argv.size()), start.argv.data(), start.language)) {
             std::fputs((*missing + '\n').c_str(), stderr);
             std::_Exit(1);
         }
         for (const auto& h : start.held)
             h.passOn(start.previous);
+        // Qt's own words, then a plain status: left to Qt, a fatal message
+        // ends the program with an abort, a core dump for a mistyped option.
         start.previous(type, context, text);
-        return;
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
     start.held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
@@ -112,8 +116,9 @@ int main(int argc, char* argv[]) {
     case Request::Window: break;
     }
 
-    start.argc = argc;
-    start.argv = argv;
+    start.arguments.assign(argv, argv + argc);
+    for (const std::string& argument : start.arguments)
+        start.argv.push_back(argument.c_str());
     start.language = language;
     start.previous = qInstallMessageHandler(holdWhileStarting);
     // Outlives the application object, whose teardown it watches.
