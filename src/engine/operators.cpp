@@ -70,11 +70,29 @@ void combineOperands(Session& s) {
 
 }  // namespace
 
+// One of the four operations holds its first operand and waits for the
+// second. "=" waits for nothing: the next number starts a new calculation.
+bool operationWaits(const CalculatorState& st) {
+    const auto* pending = std::get_if<Operation>(&st.lastOperation);
+    return st.operandCount >= 1 && pending && *pending != Operation::Equals;
+}
+
 void pressOperator(Session& s, Operation op) {
     auto& st = s.state;
 
     st.readoutSnapshot = TaggedValue::text(s.readout());
-    if (st.entry == EntryState::Number) incrementOperandCount(st);
+    // "CE" inside a calculation clears the second operand, not the
+    // calculation: the cleared entry is a 0 for the pending operation, and a
+    // minus starts a negative operand as it does right after the operator,
+    // which found the first operand on the readout.
+    const bool clearedOperand = st.entry == EntryState::Cleared && operationWaits(st);
+    if (clearedOperand && op == Operation::Subtract) {
+        st.accumulator = TaggedValue::text(st.accumulator.asText(s.separator));
+        s.setReadout("-");
+        st.entry = EntryState::Sign;
+        return;
+    }
+    if (st.entry == EntryState::Number || clearedOperand) incrementOperandCount(st);
 
     // The quantity keys and the dB key also raise the count. With one of
     // them last there is no operation to carry out, so the readout (their

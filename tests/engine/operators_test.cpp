@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/fault.h"
 #include "engine/messages.h"
 #include "engine_rig.h"
+#include "with_separator.h"
 
 namespace {
 
@@ -54,8 +56,6 @@ const ChainCase chainCases[] = {
     {"result goes on with the next operator", '.', "2 + 3 = X 4 =", {"2.", "2.", "3.", "5", "5", "4.", "20"}, 0},
     // CE inside a pending operation.
     {"CE then a new second number", '.', "2 + 3 CE 4 =", {"2.", "2.", "3.", "0.", "4.", "6"}, 0},
-    {"CE then = captures the cleared entry", '.', "2 + 3 CE =", {"2.", "2.", "3.", "0.", "0."}, 0},
-    {"CE before the second number", '.', "2 + CE 3 =", {"2.", "2.", "0.", "3.", "5"}, 0},
     // Division by zero: the division is dropped, the chain goes on.
     {"divide by zero then =", '.', "7 / 0 =", {"7.", "7.", "0.", "7."}, 1},
     {"divide by zero goes on", '.', "7 / 0 + 2 =", {"7.", "7.", "0.", "7.", "2.", "9"}, 1},
@@ -77,6 +77,78 @@ TEST(Operators, ChainsFromTheResetState) {
         EXPECT_EQ(rig.warnings, std::vector<std::string>(c.divisionBoxes, messages::DivisionByZero));
     }
 }
+
+// "CE" while an operation waits for its second operand clears that operand
+// to 0 and waits again: an operator or "=" completes the operation with the
+// 0, the minus starts a negative operand. With "=" or nothing pending, the
+// cleared "0." is a number like any other.
+class ClearedOperand : public ::testing::TestWithParam<char> {};
+
+TEST_P(ClearedOperand, TheOperationWaitsAgain) {
+    const struct {
+        const char* script;
+        std::vector<std::string> readouts;  // after the keys that follow CE
+        int divisionBoxes;
+        // The same state is reached with 0 typed as the second operand.
+        const char* typedZero;
+    } rows[] = {
+        {"12 + 5 CE =", {"12"}, 0, "12 + 0 ="},
+        {"12 + 5 CE + 1 =", {"12", "1.", "13"}, 0, "12 + 0 + 1 ="},
+        {"12 X 3 CE =", {"0"}, 0, "12 X 0 ="},
+        {"5 X CE - 3 =", {"-", "-3.", "-15"}, 0, nullptr},
+        {"7 / 2 CE =", {"7."}, 1, "7 / 0 ="},
+        {"12 + 5 CE X", {"12"}, 0, "12 + 0 X"},
+        {"5 X - 3 CE =", {"0"}, 0, "5 X 0 ="},
+        {"2 + CE 3 =", {"3.", "5"}, 0, nullptr},
+        {"2 + 3 = CE + 1 =", {"0.", "1.", "1"}, 0, nullptr},
+        {"CE - 5 =", {"-0.", "-5.", "-5."}, 0, nullptr},
+        {"12 + 5 CE CE =", {"12"}, 0, "12 + 0 ="},
+        {"1.5 + 2 CE . 5 =", {"0.", "0.5", "2"}, 0, nullptr},
+    };
+    const char separator = GetParam();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.script);
+        EngineRig rig(separator);
+        const std::vector<std::string> all = rig.run(row.script);
+        const std::string script = row.script;
+        const std::size_t afterCe = script.rfind("CE") + 2;
+        const auto keysAfter = static_cast<std::size_t>(std::count(script.begin() + afterCe, script.end(), ' '));
+        std::vector<std::string> expected;
+        for (const std::string& r : row.readouts)
+            expected.push_back(sep(r, separator));
+        EXPECT_EQ(std::vector<std::string>(all.end() - keysAfter, all.end()), expected);
+        EXPECT_EQ(rig.warnings, std::vector<std::string>(row.divisionBoxes, messages::DivisionByZero));
+        if (!row.typedZero) continue;
+        EngineRig typed(separator);
+        typed.run(row.typedZero);
+        const CalculatorState& a = rig.state();
+        const CalculatorState& b = typed.state();
+        EXPECT_EQ(rig.readout(), typed.readout());
+        EXPECT_EQ(a.accumulator, b.accumulator);
+        EXPECT_EQ(a.secondOperand, b.secondOperand);
+        EXPECT_EQ(a.readoutSnapshot, b.readoutSnapshot);
+        EXPECT_EQ(a.operandCount, b.operandCount);
+        EXPECT_EQ(a.entry, b.entry);
+        EXPECT_EQ(a.lastOperation, b.lastOperation);
+        EXPECT_EQ(a.fractionEntry, b.fractionEntry);
+    }
+}
+
+// The minus after CE starts the negative operand from the first operand that
+// was on the readout right after the operator, as a minus there would.
+TEST_P(ClearedOperand, MinusKeepsTheFirstOperand) {
+    EngineRig rig(GetParam());
+    rig.run("1 / 3 X 2 CE -");
+    EngineRig direct(GetParam());
+    direct.run("1 / 3 X -");
+    EXPECT_EQ(rig.state().accumulator, direct.state().accumulator);
+    EXPECT_EQ(rig.state().entry, EntryState::Sign);
+    EXPECT_EQ(rig.state().lastOperation, LastOperation(Operation::Multiply));
+    EXPECT_EQ(rig.run("3 ="), direct.run("3 ="));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ClearedOperand, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 // The state after each key; an empty accumulator expectation means "as before".
 struct Step {
