@@ -70,8 +70,8 @@ std::string checkPanelTexts(const Observed& before, const Observed& after, char 
     }
     if (panel.pending != describePending(s, separator))
         return "the pending text " + quoted(panel.pending) + " is not the state's";
-    if (panel.readoutTip != readoutTip(panel.readoutNote, panel.pending) ||
-        panel.readoutDescription != readoutDescription(panel.readoutNote, panel.pending))
+    if (panel.readoutTip != readoutTip(panel.readoutNote, panel.pending, panel.readout) ||
+        panel.readoutDescription != readoutDescription(panel.readoutNote, panel.pending, panel.readout))
         return "the readout's tooltip or description does not tell its note and the pending operation";
     return {};
 }
@@ -252,7 +252,7 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     const CalculatorState& s = after.state;
     if (s.entry != EntryState::Number) return "a pasted number is not an entry";
     if (s.resultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
-    if (number.given.empty() != after.panel.readoutNote.empty())
+    if (after.panel.readoutNote != pasteNote(number, signWaits))
         return "the readout's note does not say what a value with a unit became";
     // Only the entry may change: the readout, its note and the words that
     // say how typing goes on.

@@ -76,8 +76,8 @@ void tellState(Observed& o) {
         o.panel.keyNotes[indexOf(u.quantity)] = describeQuantity(o.state, u.quantity, o.panel.rangeChecked, '.');
     }
     o.panel.pending = describePending(o.state, '.');
-    o.panel.readoutTip = readoutTip(o.panel.readoutNote, o.panel.pending);
-    o.panel.readoutDescription = readoutDescription(o.panel.readoutNote, o.panel.pending);
+    o.panel.readoutTip = readoutTip(o.panel.readoutNote, o.panel.pending, o.panel.readout);
+    o.panel.readoutDescription = readoutDescription(o.panel.readoutNote, o.panel.pending, o.panel.readout);
 }
 
 Observed resetState() {

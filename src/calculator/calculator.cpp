@@ -18,7 +18,7 @@
 
 Calculator::Calculator(CalculatorView& view, char separator) : session_(separator), view_(view) {
     // What the readout is, before start-up has drawn anything.
-    session_.panel.readoutDescription = readoutDescription({}, {});
+    session_.panel.readoutDescription = readoutDescription({}, {}, {});
 }
 
 // Start-up and "C" run the range switch with their reset: it writes the
@@ -35,6 +35,10 @@ void Calculator::press(Key key) {
     } catch (const Fault& fault) {
         session_.warn(fault.what());
     }
+    // Any key but the range box takes the pasted number or replaces it. A
+    // quantity key that refused it leaves it for the key it is meant for.
+    if (key != Key::Range && !pasteRefused_) pasted_.reset();
+    pasteRefused_ = false;
     // Typing, CE and the range box leave the pending operation as it was.
     finish(!(isDigit(key) || key == Key::Point || key == Key::CancelEntry || key == Key::Range));
 }
@@ -46,19 +50,15 @@ void Calculator::paste(std::string_view text) {
     } else {
         const PastedNumber& number = std::get<PastedNumber>(pasted);
         const bool signTurned = enterPasted(session_, number);
-        Panel& panel = session_.panel;
-        panel.readoutNote.clear();
-        if (!number.given.empty()) {
-            const std::string given = signTurned ? negated(number.given) : number.given;
-            const std::string shown = panel.readout + ' ' + number.shownUnit;
-            panel.readoutNote = given == shown ? shown : given + " = " + shown;
-        }
+        session_.panel.readoutNote = pasteNote(number, signTurned);
+        pasted_ = Paste{quoted(text), pastedValue(text, session_.separator, signTurned)};
     }
     finish(false);
 }
 
 void Calculator::restore(const CalculatorState& state, std::string readout) {
     session_.state = state;
+    pasted_.reset();
     session_.setReadout(std::move(readout));
 }
 
@@ -66,8 +66,8 @@ void Calculator::finish(bool operationMayChange) {
     for (Warning& warning : session_.warnings) {
         // The readout's texts as they stood at that step, too.
         Panel& shown = warning.shown;
-        shown.readoutTip = readoutTip(shown.readoutNote, shown.pending);
-        shown.readoutDescription = readoutDescription(shown.readoutNote, shown.pending);
+        shown.readoutTip = readoutTip(shown.readoutNote, shown.pending, shown.readout);
+        shown.readoutDescription = readoutDescription(shown.readoutNote, shown.pending, shown.readout);
         view_.draw(shown);
         view_.showWarning(warning.text);
     }
@@ -91,11 +91,14 @@ void Calculator::finish(bool operationMayChange) {
         panel.keyNotes[i] = describeQuantity(stored, row.quantity, panel.rangeChecked, sep);
     }
     if (operationMayChange) panel.pending = describePending(st, sep);
-    if (notes &&
-        (!notedReadout_ || notedReadout_->first != panel.readoutNote || notedReadout_->second != panel.pending)) {
-        notedReadout_.emplace(panel.readoutNote, panel.pending);
-        panel.readoutTip = readoutTip(panel.readoutNote, panel.pending);
-        panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending);
+    // Only a readout too long to show whole is told again in the texts.
+    const std::string_view whole =
+        panel.readout.size() > ReadoutShownWhole ? std::string_view(panel.readout) : std::string_view();
+    if (notes && (!notedReadout_ || notedReadout_->note != panel.readoutNote ||
+                  notedReadout_->pending != panel.pending || notedReadout_->whole != whole)) {
+        notedReadout_.emplace(NotedReadout{panel.readoutNote, panel.pending, std::string(whole)});
+        panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout);
+        panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout);
     }
     view_.draw(panel);
 }
@@ -106,7 +109,20 @@ void Calculator::run(Key key) {
         if (key == Key::Cancel) switchRange(session_);
         return;
     }
-    if (isQuantity(key)) return pressQuantity(session_, quantityOf(key));
+    if (isQuantity(key)) {
+        const Quantity q = quantityOf(key);
+        if (!pasted_) return pressQuantity(session_, q);
+        Given given{{}, pasted_->quoted};
+        if (pasted_->value) {
+            TakenPaste taken = takenBy(*pasted_->value, q, session_.panel.rangeChecked, session_.separator);
+            if (!taken.refusal.empty()) {
+                pasteRefused_ = true;
+                return session_.warn(taken.refusal);
+            }
+            given.readout = std::move(taken.readout);
+        }
+        return pressQuantity(session_, q, given);
+    }
     switch (key) {
     case Key::Decibel: return pressDecibel(session_);
     case Key::Range:

@@ -10,6 +10,7 @@
 #include "calculator/calculator_view.h"
 #include "engine/keys.h"
 #include "engine/session.h"
+#include "quantities/paste.h"
 
 // The whole calculator without a window: the engine and the quantity layer
 // assembled on one session. Every press goes through press(), which is the
@@ -56,5 +57,17 @@ private:
         bool rangeChecked;
     };
     std::array<std::optional<Noted>, QuantityCount> noted_{};
-    std::optional<std::pair<std::string, std::string>> notedReadout_;  // note, pending
+    struct NotedReadout {
+        std::string note, pending, whole;
+    };
+    std::optional<NotedReadout> notedReadout_;
+    // The text pasted last, while it is still the readout's number: a
+    // quantity key pressed next is told what the user gave it, and takes a
+    // value with a unit or a part code in its own unit.
+    struct Paste {
+        std::string quoted;  // «4u7»
+        std::optional<PastedValue> value;
+    };
+    std::optional<Paste> pasted_;
+    bool pasteRefused_ = false;
 };

@@ -2,8 +2,10 @@
 #include "calculator/notes.h"
 
 #include <exception>
+#include <vector>
 
 #include "calculator/key_table.h"
+#include "engine/panel.h"
 
 namespace {
 
@@ -29,25 +31,32 @@ std::string describePending(const CalculatorState& state, char separator) {
     }
 }
 
-std::string readoutTip(std::string_view note, std::string_view pending) {
-    std::string tip(note);
-    if (!pending.empty()) {
+namespace {
+
+// The parts the readout's texts tell, in order, each only when it has
+// something to tell.
+std::vector<std::string> readoutParts(std::string_view note, std::string_view pending, std::string_view readout) {
+    std::vector<std::string> parts;
+    if (!note.empty()) parts.emplace_back(note);
+    if (!pending.empty()) parts.push_back("Ожидает второго числа: " + std::string(pending));
+    if (readout.size() > ReadoutShownWhole) parts.push_back("Число целиком: " + std::string(readout));
+    return parts;
+}
+
+}  // namespace
+
+std::string readoutTip(std::string_view note, std::string_view pending, std::string_view readout) {
+    std::string tip;
+    for (const std::string& part : readoutParts(note, pending, readout)) {
         if (!tip.empty()) tip += '\n';
-        tip += "Ожидает второго числа: ";
-        tip += pending;
+        tip += part;
     }
     return tip;
 }
 
-std::string readoutDescription(std::string_view note, std::string_view pending) {
+std::string readoutDescription(std::string_view note, std::string_view pending, std::string_view readout) {
     std::string description = "Индикатор";
-    if (!note.empty()) {
-        description += ", ";
-        description += note;
-    }
-    if (!pending.empty()) {
-        description += ", ожидает: ";
-        description += pending;
-    }
+    for (const std::string& part : readoutParts(note, pending, readout))
+        description += ". " + part;
     return description;
 }

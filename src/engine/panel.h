@@ -2,9 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/keys.h"
+
+// The longest readout the window shows whole, in a smaller size of its font
+// where it must; a longer one shows its first and last digits, and the
+// readout's tooltip gives the whole number. Typing is not limited.
+inline constexpr std::size_t ReadoutShownWhole = 32;
 
 // What the window shows and the handlers read back: the readout is also the
 // entry buffer, the captions name the units of the current range, and the

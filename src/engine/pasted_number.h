@@ -17,4 +17,7 @@ struct PastedNumber {
     // empty for a bare number.
     std::string given;
     std::string shownUnit;
+    // A part code or a prefix alone: the quantity key that takes it reads it
+    // in its own unit, whatever the readout shows it in now.
+    bool multiplier = false;
 };

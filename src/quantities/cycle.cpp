@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/cycle.h"
 
-#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/readout_text.h"
+#include "quantities/describe.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
@@ -27,18 +29,40 @@ const Guard* firstHolding(const CalculatorState& st, Quantity q) {
     return nullptr;
 }
 
-// "F, МГц": what a result on the readout is, for its tooltip. Put together
-// once, as results are shown at the speed of typing.
-const std::string& resultNote(Quantity q, bool rangeChecked) {
-    static const auto notes = [] {
-        std::array<std::array<std::string, 2>, QuantityCount> out;
-        for (const QuantitySpec& row : QuantityTable)
-            for (bool checked : {false, true})
-                out[indexOf(row.quantity)][checked] =
-                    std::string(row.letter) + ", " + std::string(unitSymbolOf(row.quantity, checked));
-        return out;
-    }();
-    return notes[indexOf(q)][rangeChecked];
+// "F = 5,032921 МГц": the register to its seven digits, in the unit the key
+// shows.
+std::string stated(const CalculatorState& st, Quantity q, bool rangeChecked, char separator) {
+    return std::string(letterOf(q)) + " = " + registerWithUnit(registerOf(st, q), q, rangeChecked, separator);
+}
+
+std::string pairOf(const Guard& g) { return std::string(letterOf(g.first)) + " и " + std::string(letterOf(g.second)); }
+
+// Why no formula took registers that are known: "U и R разных знаков".
+std::string whyNoFormula(const CalculatorState& st, Quantity q) {
+    std::string signs, small;
+    for (const Guard& g : guardsOf(q)) {
+        const float a = registerOf(st, g.first);
+        const float b = registerOf(st, g.second);
+        if (a == 0 || b == 0) continue;
+        std::string& list = (a < 0) != (b < 0) ? signs : small;
+        if (!list.empty()) list += ", ";
+        list += pairOf(g);
+    }
+    std::string why;
+    if (!signs.empty()) why = signs + " разных знаков";
+    if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " меньше одинарной точности");
+    return why.empty() ? why : ": " + why + ", формулы их не берут";
+}
+
+// What the user had just given the key: a typed number, or what the caller
+// says was pasted.
+std::string givenWords(const Session& s, const Given& given) {
+    if (!given.pasted.empty()) return "вставленное " + given.pasted;
+    const CalculatorState& st = s.state;
+    if (st.entry != EntryState::Number || st.resultShown) return {};
+    std::string typed = s.readout();
+    if (typed.size() > 1 && typed.back() == s.separator) typed.pop_back();
+    return "набранное " + typed;
 }
 
 }  // namespace
@@ -46,13 +70,22 @@ const std::string& resultNote(Quantity q, bool rangeChecked) {
 // A fault ends the press at its step with the earlier steps' effect kept.
 // Every store goes through toSingle before the register is written, so a
 // register whose own store faults keeps the value it had just before.
-void pressQuantity(Session& s, Quantity q) {
+void pressQuantity(Session& s, Quantity q, const Given& given) {
     CalculatorState& st = s.state;
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     // The factor enters as single precision; the scaling itself is double.
     const double factor = static_cast<float>(st.rangeFactor);
+    const bool checked = s.panel.rangeChecked;
+    const std::string words = givenWords(s, given);
 
+    if (!given.readout.empty()) {
+        // A value given in place of the readout must store before it is
+        // shown: one that does not fit changes nothing.
+        const float read = readSingle(given.readout, s.separator);
+        toSingle(multiplyOnStore ? factor * read : read / factor);
+        s.setReadout(given.readout);
+    }
     reg = readSingle(s.readout(), s.separator);
     reg = toSingle(multiplyOnStore ? factor * reg : reg / factor);
 
@@ -66,7 +99,13 @@ void pressQuantity(Session& s, Quantity q) {
     // or from the keyboard map alike, so the test alone decides and the view
     // has no pressed state to ask for.
     const Guard* guard = firstHolding(st, q);
-    if (!guard) return;
+    if (!guard) {
+        s.panel.readoutNote = stated(st, q, checked, s.separator) +
+                              (given.pasted.empty() ? ", с индикатора" : ", вставлено " + given.pasted) +
+                              whyNoFormula(st, q);
+        return;
+    }
+    const float frequencyBefore = st.frequency;
     Operands operands(st);
     reg = toSingle(guard->formula(operands));
 
@@ -75,7 +114,12 @@ void pressQuantity(Session& s, Quantity q) {
     const double shown = multiplyOnStore ? reg / factor : factor * reg;
     const float cut = toSingle(displayCut(shown, 3));
     s.setReadout(writeSingle(cut, s.separator));
-    s.panel.readoutNote = resultNote(q, s.panel.rangeChecked);
+    std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
+    // The third formulas settle the frequency first: it changed unseen.
+    if (q != Quantity::F && std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(st.frequency))
+        note += "; " + stated(st, Quantity::F, checked, s.separator);
+    if (!words.empty()) note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete)";
+    s.panel.readoutNote = std::move(note);
 
     st.entry = EntryState::Number;
     st.operandCount = 0;

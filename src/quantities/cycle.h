@@ -1,9 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 #include "engine/keys.h"
 #include "engine/session.h"
 
+// What a key is given besides the readout: a pasted value in the key's unit,
+// which the key shows and takes in place of the readout, and the pasted text
+// as the note quotes it ("«4u7»").
+struct Given {
+    std::string readout;  // empty: the readout as it stands
+    std::string pasted;   // empty: nothing was pasted for the key
+};
+
 // The one behaviour of all eight quantity keys, driven by the key's row of
-// the quantity table and its three guarded formulas.
-void pressQuantity(Session& s, Quantity q);
+// the quantity table and its three guarded formulas. The readout's note then
+// says what the key did: computed from which pair, took the readout, took it
+// although known registers were there whose product no formula takes, or
+// computed although the user had just given a number.
+void pressQuantity(Session& s, Quantity q, const Given& given = {});

@@ -21,6 +21,8 @@ void pressDecibel(Session& s) {
         st.decibels = toSingle(std::log(magnitude) / std::log(10.0) * factor);
         const double shown = displayCut(st.decibels, 1);
         s.setReadout(writeSingle(toSingle(shown), s.separator));
+        s.panel.readoutNote = writeDigits(st.decibels, 7, s.separator) +
+                              (factor == 10.0 ? " дБ, по мощности (после P)" : " дБ, по напряжению");
     }
     st.entry = EntryState::Quantity;
     st.lastOperation = DecibelTaken{};

@@ -99,6 +99,10 @@ std::string pairsOf(Quantity q) {
 
 }  // namespace
 
+std::string registerWithUnit(float stored, Quantity q, bool rangeChecked, char separator) {
+    return withUnit(inShownUnits(stored, q, rangeChecked), q, rangeChecked, separator);
+}
+
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
     return describeQuantity(registerOf(state, q), q, rangeChecked, separator);
 }

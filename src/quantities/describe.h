@@ -19,5 +19,9 @@
 // rangeChecked is the range box's state; rangeFactor is not read, as it is 0
 // until the first reset.
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
+// A register's value in the units the key shows, to the register's seven
+// digits: "5,032921 МГц"; "0 МГц" for 0.
+std::string registerWithUnit(float stored, Quantity q, bool rangeChecked, char separator);
+
 // The same for a register's value, in internal units.
 std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator);

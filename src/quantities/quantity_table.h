@@ -7,7 +7,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
-#include "engine/pasted_text.h"
+#include "quantities/units.h"
 
 // Everything the program says and knows of its eight quantities, once: the
 // captions, the tooltips, the spoken names and the key table's quantity rows
@@ -18,12 +18,6 @@
 // store); F, U, I and P a thousand times smaller (divide on store).
 enum class Scaling { MultiplyOnStore, DivideOnStore };
 
-// A unit the key shows, as its caption writes it and a screen reader says it.
-struct ShownUnit {
-    std::string_view symbol;
-    std::string_view spoken;
-};
-
 struct QuantitySpec {
     Quantity quantity;
     std::string_view letter;  // on the caption and in the tooltips: "L"
@@ -33,28 +27,29 @@ struct QuantitySpec {
     SiUnit unit;
     int registerPower;  // the register's unit as a power of ten of the SI unit: -6 for µH
     Scaling scaling;
-    ShownUnit unchecked;  // the units of each state of the range box
-    ShownUnit checked;
+    // The unit a part code's R stands for: coils are marked in microhenries
+    // ("4R7" is 4.7 µH), capacitors in picofarads, everything else in the SI unit.
+    int partCodePower;
 };
 
 // clang-format off
 inline constexpr std::array<QuantitySpec, QuantityCount> QuantityTable = {{
     {Quantity::L, "L", "Индуктивность", "Lx", &CalculatorState::inductance, SiUnit::Henry, -6,
-     Scaling::MultiplyOnStore, {"мкГ", "микрогенри"}, {"мГ", "миллигенри"}},
+     Scaling::MultiplyOnStore, -6},
     {Quantity::C, "C", "Ёмкость", "Cx", &CalculatorState::capacitance, SiUnit::Farad, -12,
-     Scaling::MultiplyOnStore, {"пФ", "пикофарад"}, {"нФ", "нанофарад"}},
+     Scaling::MultiplyOnStore, -12},
     {Quantity::F, "F", "Частота", "Fx", &CalculatorState::frequency, SiUnit::Hertz, 6,
-     Scaling::DivideOnStore, {"МГц", "мегагерц"}, {"кГц", "килогерц"}},
+     Scaling::DivideOnStore, 0},
     {Quantity::Z, "Z", "Реактивное сопротивление", "Zx", &CalculatorState::impedance, SiUnit::Ohm, 0,
-     Scaling::MultiplyOnStore, {"Ом", "ом"}, {"кОм", "килоом"}},
+     Scaling::MultiplyOnStore, 0},
     {Quantity::R, "R", "Сопротивление", "Rx", &CalculatorState::resistance, SiUnit::Ohm, 0,
-     Scaling::MultiplyOnStore, {"Ом", "ом"}, {"кОм", "килоом"}},
+     Scaling::MultiplyOnStore, 0},
     {Quantity::U, "U", "Напряжение", "Ux", &CalculatorState::voltage, SiUnit::Volt, 0,
-     Scaling::DivideOnStore, {"В", "вольт"}, {"мВ", "милливольт"}},
+     Scaling::DivideOnStore, 0},
     {Quantity::I, "I", "Ток", "Ix", &CalculatorState::current, SiUnit::Ampere, 0,
-     Scaling::DivideOnStore, {"А", "ампер"}, {"мА", "миллиампер"}},
+     Scaling::DivideOnStore, 0},
     {Quantity::P, "P", "Мощность", "Px", &CalculatorState::power, SiUnit::Watt, 0,
-     Scaling::DivideOnStore, {"Вт", "ватт"}, {"мВт", "милливатт"}},
+     Scaling::DivideOnStore, 0},
 }};
 // clang-format on
 
@@ -67,12 +62,7 @@ static_assert([] {
 
 constexpr const QuantitySpec& specOf(Quantity q) { return QuantityTable[indexOf(q)]; }
 
-constexpr const ShownUnit& shownUnitOf(Quantity q, bool rangeChecked) {
-    return rangeChecked ? specOf(q).checked : specOf(q).unchecked;
-}
 constexpr std::string_view letterOf(Quantity q) { return specOf(q).letter; }
-// "мкГ" or "мГ" for the range.
-constexpr std::string_view unitSymbolOf(Quantity q, bool rangeChecked) { return shownUnitOf(q, rangeChecked).symbol; }
 
 // The power of ten of the SI unit the readout shows the key in: -6 for µH,
 // -3 for mH.
@@ -87,41 +77,60 @@ inline float& registerOf(CalculatorState& state, Quantity q) { return state.*spe
 inline float registerOf(const CalculatorState& state, Quantity q) { return state.*specOf(q).reg; }
 
 // The key whose caption shows a unit: Z and R both show ohms, and R is the
-// one a resistance pasted in ohms is for.
-constexpr const QuantitySpec& specOf(SiUnit unit) {
+// one a resistance pasted in ohms is shown for.
+constexpr const QuantitySpec& quantityShowing(SiUnit unit) {
     for (const QuantitySpec& row : QuantityTable)
         if (row.unit == unit && row.quantity != Quantity::Z) return row;
     return QuantityTable.front();
 }
 
-// The captions, "L (мкГ)" and "L (мГ)", put together at compile time so that
-// the key table can hold them as it holds every other caption.
+// The units the keys show, "мкГ" and "микрогенри", and the captions,
+// "L (мкГ)", put together at compile time from the unit table, so that the
+// key table can hold them as it holds every other caption.
 namespace quantity_table_detail {
-struct Caption {
-    std::array<char, 32> chars{};
+struct Text {
+    std::array<char, 40> chars{};
     std::size_t size = 0;
     constexpr void append(std::string_view text) {
         for (char c : text)
             chars[size++] = c;
     }
+    constexpr std::string_view view() const { return {chars.data(), size}; }
 };
-inline constexpr auto Captions = [] {
-    std::array<std::array<Caption, 2>, QuantityCount> out{};
+struct UnitTexts {
+    Text symbol, spoken, caption;
+};
+inline constexpr auto Texts = [] {
+    std::array<std::array<UnitTexts, 2>, QuantityCount> out{};
     for (const QuantitySpec& row : QuantityTable)
         for (bool checked : {false, true}) {
-            Caption& caption = out[indexOf(row.quantity)][checked];
-            caption.append(row.letter);
-            caption.append(" (");
-            caption.append((checked ? row.checked : row.unchecked).symbol);
-            caption.append(")");
+            UnitTexts& t = out[indexOf(row.quantity)][checked];
+            const PrefixSpec& prefix = *prefixOf(shownPower(row.quantity, checked));
+            const UnitSpec& unit = unitSpecOf(row.unit);
+            t.symbol.append(prefix.symbol);
+            t.symbol.append(unit.symbol);
+            t.spoken.append(prefix.spoken);
+            t.spoken.append(unit.spoken);
+            t.caption.append(row.letter);
+            t.caption.append(" (");
+            t.caption.append(t.symbol.view());
+            t.caption.append(")");
         }
     return out;
 }();
 }  // namespace quantity_table_detail
 
+// "мкГ" or "мГ" for the range.
+constexpr std::string_view unitSymbolOf(Quantity q, bool rangeChecked) {
+    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].symbol.view();
+}
+// "микрогенри" or "миллигенри", as a screen reader should say it.
+constexpr std::string_view spokenUnitOf(Quantity q, bool rangeChecked) {
+    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].spoken.view();
+}
 constexpr std::string_view captionOf(Quantity q, bool rangeChecked) {
-    const auto& caption = quantity_table_detail::Captions[indexOf(q)][rangeChecked];
-    return {caption.chars.data(), caption.size};
+    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].caption.view();
 }
 
 static_assert(captionOf(Quantity::L, false) == "L (мкГ)" && captionOf(Quantity::P, true) == "P (мВт)");
+static_assert(spokenUnitOf(Quantity::Z, true) == "килоом" && unitSymbolOf(Quantity::F, true) == "кГц");

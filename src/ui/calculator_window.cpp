@@ -370,5 +370,5 @@ QString readoutForClipboard(const QString& readout, char separator) {
 QString quantitySpokenName(Quantity quantity, bool rangeChecked) {
     QString name = fromUtf8(specOf(quantity).name);
     if (!name.isEmpty()) name[0] = name[0].toLower();
-    return name + QStringLiteral(", ") + fromUtf8(shownUnitOf(quantity, rangeChecked).spoken);
+    return name + QStringLiteral(", ") + fromUtf8(spokenUnitOf(quantity, rangeChecked));
 }

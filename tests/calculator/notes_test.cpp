@@ -58,24 +58,73 @@ INSTANTIATE_TEST_SUITE_P(Separators, PendingTest, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 // The readout's tooltip and spoken description: each part only when it has
-// something to tell.
-TEST(ReadoutNotes, NoteAndPendingEachWhenThere) {
+// something to tell, the same words in both.
+TEST(ReadoutNotes, NotePendingAndWholeNumberEachWhenThere) {
+    const std::string longReadout = "123456789012345678901234567890123.";
     const struct {
         const char* note;
         const char* pending;
-        const char* tip;
-        const char* description;
+        std::string readout;
+        std::string tip;
+        std::string description;
     } rows[] = {
-        {"", "", "", "Индикатор"},
-        {"F, МГц", "", "F, МГц", "Индикатор, F, МГц"},
-        {"", "12 +", "Ожидает второго числа: 12 +", "Индикатор, ожидает: 12 +"},
-        {"F, МГц", "5,032 +", "F, МГц\nОжидает второго числа: 5,032 +", "Индикатор, F, МГц, ожидает: 5,032 +"},
+        {"", "", "0.", "", "Индикатор"},
+        {"F = 5 МГц", "", "5", "F = 5 МГц", "Индикатор. F = 5 МГц"},
+        {"", "12 +", "12.", "Ожидает второго числа: 12 +", "Индикатор. Ожидает второго числа: 12 +"},
+        {"F = 5 МГц", "5 +", "5", "F = 5 МГц\nОжидает второго числа: 5 +",
+         "Индикатор. F = 5 МГц. Ожидает второго числа: 5 +"},
+        // 32 characters are shown whole, a longer number is told whole.
+        {"", "", std::string(32, '1'), "", "Индикатор"},
+        {"", "1 +", longReadout, "Ожидает второго числа: 1 +\nЧисло целиком: " + longReadout,
+         "Индикатор. Ожидает второго числа: 1 +. Число целиком: " + longReadout},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.tip);
-        EXPECT_EQ(readoutTip(row.note, row.pending), row.tip);
-        EXPECT_EQ(readoutDescription(row.note, row.pending), row.description);
+        EXPECT_EQ(readoutTip(row.note, row.pending, row.readout), row.tip);
+        EXPECT_EQ(readoutDescription(row.note, row.pending, row.readout), row.description);
     }
 }
+
+// After each quantity and dB key the readout's note says what the key did:
+// computed from which pair, took the readout, took it although no formula
+// takes the known registers, or computed over a number the user gave.
+class KeyNotes : public ::testing::TestWithParam<char> {};
+
+TEST_P(KeyNotes, EachKeySaysWhatItDid) {
+    const struct {
+        const char* before;
+        const char* pasted;  // then pasted, when not null
+        const char* keys;
+        const char* note;
+    } rows[] = {
+        {"", nullptr, "10 Lx 100 Cx Fx", "F = 5.032921 МГц, из L и C"},
+        {"", nullptr, "K 12000 Ux 2.2 Rx Ix", "I = 5.454545 мА, из R и U"},
+        {"", nullptr, "10 Lx", "L = 10 мкГ, с индикатора"},
+        {"", nullptr, "- 12 Ux 2200 Rx Ix", "I = 2200 А, с индикатора: R и U разных знаков, формулы их не берут"},
+        {"", nullptr, "4.7 Lx 7.1 Fx Cx 110 Cx",
+         "C = 106.9118 пФ, из L и F; набранное 110 не принято — группа уже решена (сброс всего — C, Delete)"},
+        // The third formulas settle the frequency first, unseen on the readout.
+        {"", nullptr, "1000 Zx 100 Cx Lx", "L = 100 мкГ, из Z и C; F = 1.591549 МГц"},
+        {"", nullptr, "2 dB", "6.0206 дБ, по напряжению"},
+        {"", nullptr, "0.5 Px dB", "-3.0103 дБ, по мощности (после P)"},
+        {"", "4u7", "Lx", "L = 4.7 мкГ, вставлено «4u7»"},
+        {"4.7 Lx 7.1 Fx", "110 pF", "Cx",
+         "C = 106.9118 пФ, из L и F; вставленное «110 pF» не принято — группа уже решена (сброс всего — C, Delete)"},
+    };
+    const char s = GetParam();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        Rig rig(s);
+        rig.run(row.before);
+        if (row.pasted) rig.calc.paste(sep(row.pasted, s));
+        rig.run(row.keys);
+        EXPECT_TRUE(warningsOf(rig).empty());
+        EXPECT_EQ(rig.drawn().readoutNote, sep(row.note, s));
+        EXPECT_EQ(rig.drawn().readoutTip.substr(0, rig.drawn().readoutNote.size()), rig.drawn().readoutNote);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, KeyNotes, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <optional>
 #include <random>
 
-#include "engine/pasted_text.h"
 #include "engine/readout_text.h"
+#include "quantities/pasted_text.h"
 
 namespace {
 
@@ -155,19 +155,6 @@ TEST_P(PasteTest, AUnitEntersInTheUnitsOfItsKeysCaption) {
         {"100 мВт", "0.1", "100", "100 мВт = 0.1 Вт"},
         {"-5 V", "-5", "-5000", "-5 В"},
         {"1 000 pF", "1000", "1", "1000 пФ"},
-        // Letter codes printed on parts.
-        {"4k7", "4700", "4.7", "4.7 кОм = 4700 Ом"},
-        {"4K7", "4700", "4.7", "4.7 кОм = 4700 Ом"},
-        {"2R2", "2.2", "0.0022", "2.2 Ом"},
-        {"R47", "0.47", "0.00047", "0.47 Ом"},
-        {"47R", "47", "0.047", "47 Ом"},
-        {"1M5", "1500000", "1500", "1.5 МОм = 1500000 Ом"},
-        {"47k", "47000", "47", "47 кОм = 47000 Ом"},
-        {"1G", "1000000000", "1000000", "1 ГОм = 1000000000 Ом"},
-        {"4n7", "4700", "4.7", "4.7 нФ = 4700 пФ"},
-        {"3p3", "3.3", "0.0033", "3.3 пФ"},
-        {"4u7", "4700000", "4700", "4.7 мкФ = 4700000 пФ"},
-        {"4µ7", "4700000", "4700", "4.7 мкФ = 4700000 пФ"},
     };
     const char s = GetParam();
     for (const auto& row : rows) {
@@ -175,9 +162,58 @@ TEST_P(PasteTest, AUnitEntersInTheUnitsOfItsKeysCaption) {
         expectAccepted({row.clipboard, row.checked, true, true}, s, true);
         const auto pasted = pastedNumber(row.clipboard, s, false);
         if (!std::holds_alternative<PastedNumber>(pasted)) continue;
-        const PastedNumber& number = std::get<PastedNumber>(pasted);
-        const std::string shown = number.readout + ' ' + number.shownUnit;
-        EXPECT_EQ(number.given == shown ? shown : number.given + " = " + shown, sep(row.note, s)) << row.clipboard;
+        EXPECT_EQ(pasteNote(std::get<PastedNumber>(pasted), false), sep(row.note, s)) << row.clipboard;
+    }
+}
+
+// A part code, or a prefix with no unit, is a multiplier: it is shown as the
+// parts that carry its letter are marked, and its note says that a quantity
+// key takes it in its own unit.
+TEST_P(PasteTest, APartCodeIsShownAsItsPartsAreMarked) {
+    const WithUnit rows[] = {
+        {"4k7", "4700", "4.7", "«4k7» = 4700 Ом"},
+        {"4K7", "4700", "4.7", "«4K7» = 4700 Ом"},
+        {"2R2", "2.2", "0.0022", "«2R2» = 2.2 Ом"},
+        {"R47", "0.47", "0.00047", "«R47» = 0.47 Ом"},
+        {"47R", "47", "0.047", "«47R» = 47 Ом"},
+        {"1M5", "1500000", "1500", "«1M5» = 1500000 Ом"},
+        {"47k", "47000", "47", "«47k» = 47000 Ом"},
+        {"1G", "1000000000", "1000000", "«1G» = 1000000000 Ом"},
+        {"4n7", "4700", "4.7", "«4n7» = 4700 пФ"},
+        {"3p3", "3.3", "0.0033", "«3p3» = 3.3 пФ"},
+        {"4u7", "4700000", "4700", "«4u7» = 4700000 пФ"},
+        {"4µ7", "4700000", "4700", "«4µ7» = 4700000 пФ"},
+        {"100n", "100000", "100", "«100n» = 100000 пФ"},
+        // Cyrillic letters, as typed under the Russian layout.
+        {"2к2", "2200", "2.2", "«2к2» = 2200 Ом"},
+        {"2К2", "2200", "2.2", "«2К2» = 2200 Ом"},
+        {"4н7", "4700", "4.7", "«4н7» = 4700 пФ"},
+        {"4мк7", "4700000", "4700", "«4мк7» = 4700000 пФ"},
+        {"1М5", "1500000", "1500", "«1М5» = 1500000 Ом"},
+        // A prefix after a number, with or without a blank.
+        {"2.2k", "2200", "2.2", "«2.2k» = 2200 Ом"},
+        {"2,2 k", "2200", "2.2", "«2,2 k» = 2200 Ом"},
+        {"4.7 M", "4700000", "4700", "«4.7 M» = 4700000 Ом"},
+        {"10 n", "10000", "10", "«10 n» = 10000 пФ"},
+        {"4.7m", "0.0047", "0.0047", "«4.7m» = 0.0047"},
+        {"5 м", "0.005", "0.005", "«5 м» = 0.005"},
+    };
+    const char s = GetParam();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.clipboard);
+        // "2,2 k" is a decimal comma under both separators; other rows are
+        // written with the point and read in the separator they run with.
+        const std::string clipboard =
+            row.clipboard.find(',') == std::string::npos ? sep(row.clipboard, s) : row.clipboard;
+        expectAccepted({clipboard, row.unchecked, true, true}, s, false);
+        expectAccepted({clipboard, row.checked, true, true}, s, true);
+        const auto pasted = pastedNumber(clipboard, s, false);
+        if (!std::holds_alternative<PastedNumber>(pasted)) continue;
+        std::string note = row.note;
+        note.replace(note.find(row.clipboard), row.clipboard.size(), clipboard);
+        const std::string shown = note.substr(note.find('=') + 2);
+        note = note.substr(0, note.find('=') + 2) + sep(shown, s);
+        EXPECT_EQ(pasteNote(std::get<PastedNumber>(pasted), false), note + ", или в единицах нажатой клавиши величины");
     }
 }
 
@@ -220,13 +256,13 @@ TEST_P(PasteTest, AnythingElseIsRefusedWithItsReason) {
         {"5 dB", NotUnderstood},
         {"12 VV", NotUnderstood},
         {"12  V", NotUnderstood},
-        {"5 m", NotUnderstood},
         {"4m7", NotUnderstood},
         {"4k7k", NotUnderstood},
         {"4 k7", NotUnderstood},
         {"R", NotUnderstood},
         {"k", NotUnderstood},
-        {"4,7k", NotUnderstood},
+        {"4.7 mm", NotUnderstood},
+        {"2к2к", NotUnderstood},
         {"nan", NotUnderstood},
         // Grouping only between digits, by thousands, one space at a time.
         {"1 2", NotUnderstood},

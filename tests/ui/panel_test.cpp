@@ -59,7 +59,7 @@ private slots:
         QVERIFY(readout->toolTip().isEmpty());
         clickScript("1 2 +");
         QVERIFY(readout->toolTip().endsWith(u8s(": 12 +")));
-        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, ожидает: 12 +"));
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор. Ожидает второго числа: 12 +"));
         clickScript("3 =");
         QVERIFY(readout->toolTip().isEmpty());
         QCOMPARE(readout->accessibleDescription(), u8s("Индикатор"));
@@ -69,11 +69,12 @@ private slots:
     void readout_tells_what_its_number_is() {
         auto* readout = window->readoutLabel();
         clickScript("1 0 Lx 1 0 0 Cx Fx");
-        QCOMPARE(readout->toolTip(), u8s("F, МГц"));
-        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, F, МГц"));
+        QCOMPARE(readout->toolTip(), u8s("F = 5,032921 МГц, из L и C"));
+        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор. F = 5,032921 МГц, из L и C"));
         clickScript("+");
-        QCOMPARE(readout->toolTip(), u8s("F, МГц\nОжидает второго числа: 5,032 +"));
-        QCOMPARE(readout->accessibleDescription(), u8s("Индикатор, F, МГц, ожидает: 5,032 +"));
+        QCOMPARE(readout->toolTip(), u8s("F = 5,032921 МГц, из L и C\nОжидает второго числа: 5,032 +"));
+        QCOMPARE(readout->accessibleDescription(),
+                 u8s("Индикатор. F = 5,032921 МГц, из L и C. Ожидает второго числа: 5,032 +"));
         QGuiApplication::clipboard()->setText(QStringLiteral("47 nF"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(readout->text(), u8s("47000"));

@@ -6,14 +6,13 @@
 #include <string_view>
 #include <variant>
 
+#include "quantities/units.h"
+
 // What people copy into a calculator: numbers from documents written with
 // either decimal mark and with digit groups, from programs in exponent form,
 // and from datasheets with a unit ("0,047 мкФ", "47 nF") or as the letter
 // codes printed on parts ("4k7", "4n7"). This reads such a text; it refuses
 // what it cannot read for sure, and says why.
-
-// The units of the eight quantity keys.
-enum class SiUnit { Henry, Farad, Hertz, Ohm, Volt, Ampere, Watt };
 
 // The number a text stands for, as written: sign, digits, the written
 // exponent, and the unit with the power of ten of its prefix.
@@ -24,9 +23,14 @@ struct PastedText {
     bool hasFraction = false;  // a decimal mark was written
     bool exponentWritten = false;
     long long exponent = 0;  // the written exponent, clamped far beyond any double
+    // A unit names the quantity ("47 nF"). A part code ("4k7", "4R7") or a
+    // prefix with no unit ("2.2k") is a multiplier only: whichever quantity
+    // key takes it, takes it in its own unit.
     std::optional<SiUnit> unit;
-    int prefixPower = 0;    // of the SI prefix or of the part code's letter
-    bool partCode = false;  // "4k7": the letter stands for the decimal mark
+    bool multiplier = false;
+    int prefixPower = 0;     // of the SI prefix or of the part code's letter
+    bool partCode = false;   // "4k7": the letter stands for the decimal mark
+    bool pointCode = false;  // "4R7": the letter is the mark and nothing else
 };
 
 enum class PasteRefusal {
@@ -54,11 +58,14 @@ enum class PasteRefusal {
 // - an exponent: "E" or "e", also the Cyrillic "Е" and "е", an optional sign
 //   and digits, after an ungrouped number;
 // - a unit, with or without one blank before it: an SI prefix (p п, n н,
-//   u µ μ мк, m м, k K к, M М, G Г) and a unit of one of the keys (F Ф;
+//   u µ μ мк mk, m м, k K к, M М, G Г) and a unit of one of the keys (F Ф;
 //   H Гн Г; Hz Гц; Ω (also the ohm sign U+2126) Ом ohm Ohm; V В; A А; W Вт);
+//   or a prefix alone ("2.2k", "4,7 M"), a multiplier;
 // - or, instead of the decimal mark of an ungrouped number without
-//   exponent, a letter as printed on parts: R, k, K, M, G for ohms ("4k7",
-//   "2R2", "R47", "1M5", "47k"), p, n, u, µ, μ for farads ("4n7", "3p3").
+//   exponent, a letter as printed on parts, a multiplier: R (the mark
+//   alone), k K к К, M М, G Г, p п, n н, u µ μ мк ("4k7", "2R2", "R47",
+//   "1M5", "47k", "4n7", "2к2"). A letter that is also a unit and ends the
+//   text is the unit: "4Г" is four henries.
 // Refused: a text longer than 400 bytes (a huge clipboard is not read at
 // all), control bytes, invalid UTF-8, anything outside the grammar.
 std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard, char separator);
@@ -68,7 +75,6 @@ std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard
 // this computer uses.
 std::string refusalMessage(PasteRefusal refusal, std::string_view clipboard, char separator);
 
-// The Russian symbols the readout's tooltip writes: "мк" for the power -6,
-// "Ф" for farads.
-std::string_view russianPrefix(int power);
-std::string_view russianSymbol(SiUnit unit);
+// The text as a message quotes it: «…», up to 24 characters of it on one
+// line, as valid UTF-8.
+std::string quoted(std::string_view clipboard);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/pasted_text.h"
+#include "quantities/pasted_text.h"
 
 #include <array>
 #include <vector>
@@ -63,64 +63,60 @@ std::size_t signAt(std::string_view s, std::size_t pos, bool& negative) {
     return 0;
 }
 
-struct Symbol {
-    std::string_view text;
-    int power;
-};
-
-constexpr Symbol Prefixes[] = {
-    {"p", -12}, {"п", -12}, {"n", -9}, {"н", -9}, {"u", -6}, {"µ", -6}, {"μ", -6}, {"мк", -6}, {"m", -3},
-    {"м", -3},  {"k", 3},   {"K", 3},  {"к", 3},  {"M", 6},  {"М", 6},  {"G", 9},  {"Г", 9},
-};
-
-struct UnitSymbol {
-    std::string_view text;
-    SiUnit unit;
-};
-
-constexpr UnitSymbol Units[] = {
-    {"F", SiUnit::Farad},  {"Ф", SiUnit::Farad},  {"H", SiUnit::Henry}, {"Гн", SiUnit::Henry},   {"Г", SiUnit::Henry},
-    {"Hz", SiUnit::Hertz}, {"Гц", SiUnit::Hertz}, {"Ω", SiUnit::Ohm},   {"\u2126", SiUnit::Ohm}, {"Ом", SiUnit::Ohm},
-    {"ohm", SiUnit::Ohm},  {"Ohm", SiUnit::Ohm},  {"V", SiUnit::Volt},  {"В", SiUnit::Volt},     {"A", SiUnit::Ampere},
-    {"А", SiUnit::Ampere}, {"W", SiUnit::Watt},   {"Вт", SiUnit::Watt},
-};
-
-// "nF", "мкГ", "Ом", "ГГц": a prefix or none, then a unit, and nothing else.
-// No text matches two ways: "Г" alone is the henry, "ГГц" giga-hertz.
+// "nF", "мкГ", "Ом", "ГГц": a prefix or none, then a unit, and nothing else;
+// or a prefix alone, a multiplier ("k", "мк"). No text matches two ways:
+// "Г" alone is the henry, "ГГц" giga-hertz, "мк" micro and "м" milli.
 bool readUnit(std::string_view text, PastedText& out) {
-    for (const UnitSymbol& u : Units) {
-        if (text == u.text) {
-            out.unit = u.unit;
-            out.prefixPower = 0;
-            return true;
-        }
-        for (const Symbol& p : Prefixes) {
-            if (text.size() == p.text.size() + u.text.size() && text.starts_with(p.text) && text.ends_with(u.text)) {
+    for (const UnitSpec& u : UnitTable) {
+        for (std::string_view unit : u.written) {
+            if (unit.empty()) continue;
+            if (text == unit) {
                 out.unit = u.unit;
+                out.prefixPower = 0;
+                return true;
+            }
+            for (const PrefixSpec& p : PrefixTable)
+                for (std::string_view prefix : p.written) {
+                    if (prefix.empty()) continue;
+                    if (text.size() == prefix.size() + unit.size() && text.starts_with(prefix) &&
+                        text.ends_with(unit)) {
+                        out.unit = u.unit;
+                        out.prefixPower = p.power;
+                        return true;
+                    }
+                }
+        }
+    }
+    for (const PrefixSpec& p : PrefixTable)
+        for (std::string_view prefix : p.written)
+            if (!prefix.empty() && text == prefix) {
+                out.multiplier = true;
                 out.prefixPower = p.power;
                 return true;
             }
-        }
-    }
+    return false;
+}
+
+bool isUnitText(std::string_view text) {
+    for (const UnitSpec& u : UnitTable)
+        for (std::string_view unit : u.written)
+            if (!unit.empty() && text == unit) return true;
     return false;
 }
 
 struct PartCodeLetter {
     std::string_view text;
-    SiUnit unit;
     int power;
 };
 
-constexpr PartCodeLetter PartCodes[] = {
-    {"R", SiUnit::Ohm, 0},    {"k", SiUnit::Ohm, 3},     {"K", SiUnit::Ohm, 3},    {"M", SiUnit::Ohm, 6},
-    {"G", SiUnit::Ohm, 9},    {"p", SiUnit::Farad, -12}, {"n", SiUnit::Farad, -9}, {"u", SiUnit::Farad, -6},
-    {"µ", SiUnit::Farad, -6}, {"μ", SiUnit::Farad, -6},
-};
-
-const PartCodeLetter* partCodeAt(std::string_view s, std::size_t pos) {
-    for (const PartCodeLetter& c : PartCodes)
-        if (startsWithAt(s, pos, c.text)) return &c;
-    return nullptr;
+// The longest letter at pos, so that "мк" is not read as "м".
+std::optional<PartCodeLetter> partCodeAt(std::string_view s, std::size_t pos) {
+    std::optional<PartCodeLetter> found;
+    for (const PrefixSpec& p : PrefixTable)
+        for (std::string_view letter : p.partCode)
+            if (!letter.empty() && startsWithAt(s, pos, letter) && (!found || letter.size() > found->text.size()))
+                found = PartCodeLetter{letter, p.power};
+    return found;
 }
 
 // The number's digits as written: runs of digits and the marks between them.
@@ -268,18 +264,20 @@ std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard
 
     // A part code: a letter in place of the decimal mark of bare digits.
     if (numeral.marks.empty()) {
-        if (const PartCodeLetter* code = partCodeAt(s, i)) {
+        if (const auto code = partCodeAt(s, i)) {
             std::size_t j = i + code->text.size();
             std::string after;
             while (j < s.size() && isDigitChar(s[j]))
                 after += s[j++];
-            if (j == s.size() && !(numeral.runs[0].empty() && after.empty())) {
+            const bool endsAsUnit = after.empty() && isUnitText(code->text);
+            if (j == s.size() && !(numeral.runs[0].empty() && after.empty()) && !endsAsUnit) {
                 out.intDigits = numeral.runs[0];
                 out.fracDigits = after;
                 out.hasFraction = !after.empty();
-                out.unit = code->unit;
+                out.multiplier = true;
                 out.prefixPower = code->power;
                 out.partCode = true;
+                out.pointCode = code->text == "R";
                 return out;
             }
         }
@@ -310,35 +308,19 @@ std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard
     return out;
 }
 
+std::string quoted(std::string_view clipboard) { return "«" + excerpt(clipboard) + "»"; }
+
 std::string refusalMessage(PasteRefusal refusal, std::string_view clipboard, char separator) {
-    const std::string quoted = "«" + excerpt(clipboard) + "»";
+    const std::string text = quoted(clipboard);
     const std::string mark(1, separator);
     switch (refusal) {
     case PasteRefusal::Ambiguous:
-        return "Неоднозначное число " + quoted + ": тысячи или дробь? Десятичный знак здесь — " +
+        return "Неоднозначное число " + text + ": тысячи или дробь? Десятичный знак здесь — " +
                (separator == ',' ? "запятая" : "точка");
     case PasteRefusal::TooLong: return "Неверное число: текст длиннее 400 байт";
-    case PasteRefusal::OutOfRange: return "Число " + quoted + " вне диапазона калькулятора";
+    case PasteRefusal::OutOfRange: return "Число " + text + " вне диапазона калькулятора";
     case PasteRefusal::NotUnderstood: break;
     }
     // A no-break space keeps "47 нФ" on one line where the box wraps.
-    return "Неверное число " + quoted + ". Понимаю: 12" + mark + "5; 1" + mark + "5E-6; 47\u00A0нФ; 4k7";
-}
-
-std::string_view russianPrefix(int power) {
-    switch (power) {
-    case -12: return "п";
-    case -9: return "н";
-    case -6: return "мк";
-    case -3: return "м";
-    case 3: return "к";
-    case 6: return "М";
-    case 9: return "Г";
-    default: return "";
-    }
-}
-
-std::string_view russianSymbol(SiUnit unit) {
-    constexpr std::array<std::string_view, 7> Symbols = {"Г", "Ф", "Гц", "Ом", "В", "А", "Вт"};
-    return Symbols[static_cast<std::size_t>(unit)];
+    return "Неверное число " + text + ". Понимаю: 12" + mark + "5; 1" + mark + "5E-6; 47\u00A0нФ; 4k7";
 }
