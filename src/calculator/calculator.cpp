@@ -15,6 +15,7 @@
 #include "quantities/paste.h"
 #include "quantities/quantity_table.h"
 #include "quantities/range.h"
+#include "quantities/spoken.h"
 
 Calculator::Calculator(CalculatorView& view, char separator) : session_(separator), view_(view) {
     // What the readout is, before start-up has drawn anything.
@@ -26,10 +27,37 @@ Calculator::Calculator(CalculatorView& view, char separator) : session_(separato
 void Calculator::load() {
     switchRange(session_);
     resetState(session_);
-    finish(true);
+    finish(true, Spoken::Nothing);
 }
 
 void Calculator::press(Key key) {
+    queued_.emplace_back(key);
+    runQueued();
+}
+
+void Calculator::paste(std::string_view text) {
+    queued_.emplace_back(std::string(text));
+    runQueued();
+}
+
+void Calculator::runQueued() {
+    if (pressing_) return;
+    pressing_ = true;
+    struct Done {
+        bool& pressing;
+        ~Done() { pressing = false; }
+    } done{pressing_};
+    while (!queued_.empty()) {
+        auto next = std::move(queued_.front());
+        queued_.pop_front();
+        if (const Key* key = std::get_if<Key>(&next))
+            pressNow(*key);
+        else
+            pasteNow(std::get<std::string>(next));
+    }
+}
+
+void Calculator::pressNow(Key key) {
     try {
         run(key);
     } catch (const Fault& fault) {
@@ -40,20 +68,30 @@ void Calculator::press(Key key) {
     if (key != Key::Range && !pasteRefused_) pasted_.reset();
     pasteRefused_ = false;
     // Typing, CE and the range box leave the pending operation as it was.
-    finish(!(isDigit(key) || key == Key::Point || key == Key::CancelEntry || key == Key::Range));
+    // The range box says its own state, which a screen reader speaks.
+    finish(!(isDigit(key) || key == Key::Point || key == Key::CancelEntry || key == Key::Range),
+           key == Key::Range ? Spoken::Nothing
+           : isOperator(key) ? Spoken::OperatorPress
+                             : Spoken::Press);
 }
 
-void Calculator::paste(std::string_view text) {
+void Calculator::pasteNow(std::string_view text) {
     const auto pasted = pastedNumber(text, session_.separator, session_.panel.rangeChecked);
     if (const auto* refusal = std::get_if<std::string>(&pasted)) {
         session_.warn(*refusal);
     } else {
         const PastedNumber& number = std::get<PastedNumber>(pasted);
         const bool signTurned = enterPasted(session_, number);
-        session_.panel.readoutNote = pasteNote(number, signTurned);
+        Panel& panel = session_.panel;
+        panel.readoutNote = pasteNote(number, signTurned);
+        if (!panel.readoutNote.empty())
+            panel.readoutNoteSpoken =
+                "вставлено " +
+                (number.shownAs ? spokenValue(panel.readout, *number.shownAs, panel.rangeChecked, session_.separator)
+                                : spokenNumber(panel.readout, session_.separator));
         pasted_ = Paste{quoted(text), pastedValue(text, session_.separator, signTurned)};
     }
-    finish(false);
+    finish(false, Spoken::Press);
 }
 
 void Calculator::restore(const CalculatorState& state, std::string readout) {
@@ -62,7 +100,7 @@ void Calculator::restore(const CalculatorState& state, std::string readout) {
     session_.setReadout(std::move(readout));
 }
 
-void Calculator::finish(bool operationMayChange) {
+void Calculator::finish(bool operationMayChange, Spoken spoken) {
     for (Warning& warning : session_.warnings) {
         // The readout's texts as they stood at that step, too.
         Panel& shown = warning.shown;
@@ -90,7 +128,15 @@ void Calculator::finish(bool operationMayChange) {
         noted = Noted{stored, panel.rangeChecked};
         panel.keyNotes[i] = describeQuantity(stored, row.quantity, panel.rangeChecked, sep);
     }
-    if (operationMayChange) panel.pending = describePending(st, sep);
+    // A minus that starts the second number leaves the operation as it was:
+    // what it did is the lone "-".
+    bool operationSet = false;
+    if (operationMayChange) {
+        panel.pending = describePending(st, sep);
+        std::string pendingSpoken = spokenPending(st, sep);
+        operationSet = pendingSpoken != pendingSpoken_;
+        pendingSpoken_ = std::move(pendingSpoken);
+    }
     // Only a readout too long to show whole is told again in the texts.
     const std::string_view whole =
         panel.readout.size() > ReadoutShownWhole ? std::string_view(panel.readout) : std::string_view();
@@ -100,7 +146,10 @@ void Calculator::finish(bool operationMayChange) {
         panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout);
         panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout);
     }
+    if (notes) panel.spokenState = spokenState(panel, pendingSpoken_, sep);
     view_.draw(panel);
+    if (spoken != Spoken::Nothing)
+        view_.announce(spokenAfterPress(panel, pendingSpoken_, spoken == Spoken::OperatorPress && operationSet, sep));
 }
 
 void Calculator::run(Key key) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "calculator/calculator_view.h"
 #include "engine/keys.h"
@@ -42,11 +44,17 @@ public:
 
 private:
     void run(Key key);
+    void pressNow(Key key);
+    void pasteNow(std::string_view text);
+    // Runs what came in while a press was under way, in order.
+    void runQueued();
     // Shows the warnings the press raised, each over the panel it was raised
-    // on; then brings what the panel tells of the state up to date and shows
-    // it. The pending operation is written out only after a press that can
-    // change it, and every text only when what it tells of has changed.
-    void finish(bool operationMayChange);
+    // on; then brings what the panel tells of the state up to date, shows it
+    // and, for a press of the user's, says what it did. The pending
+    // operation is written out only after a press that can change it, and
+    // every text only when what it tells of has changed.
+    enum class Spoken { Nothing, Press, OperatorPress };
+    void finish(bool operationMayChange, Spoken spoken);
 
     Session session_;
     CalculatorView& view_;
@@ -70,4 +78,10 @@ private:
     };
     std::optional<Paste> pasted_;
     bool pasteRefused_ = false;
+    std::string pendingSpoken_;
+    // A press that arrives while another is under way: a screen reader can
+    // press a key while a warning box of the press is open. It waits for
+    // the press, and its boxes, to end.
+    bool pressing_ = false;
+    std::deque<std::variant<Key, std::string>> queued_;
 };

@@ -21,6 +21,10 @@ public:
     // returns when the user has closed it.
     virtual void showWarning(std::string_view text) = 0;
 
+    // Says what a press did to a screen reader, once the press is over and
+    // its last warning box has closed: the readout, in words made for speech.
+    virtual void announce(std::string_view /*text*/) {}
+
     // Whether the view shows the texts that tell what the calculator holds
     // (the keys' tooltips, the readout's tooltip and description). They are
     // written only for a view that shows them: a press that only computes

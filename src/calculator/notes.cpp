@@ -2,10 +2,13 @@
 #include "calculator/notes.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "calculator/key_table.h"
 #include "engine/panel.h"
+#include "quantities/spoken.h"
 
 namespace {
 
@@ -19,16 +22,45 @@ std::string operandText(const TaggedValue& operand, char separator) {
 
 }  // namespace
 
-std::string describePending(const CalculatorState& state, char separator) {
+namespace {
+
+// The first operand and the operator key of the pending operation, if any.
+std::optional<std::pair<std::string, Key>> pendingOperation(const CalculatorState& state, char separator) {
     try {
         const auto* op = std::get_if<Operation>(&state.lastOperation);
-        if (state.operandCount < 1 || !op || *op == Operation::Equals) return {};
-        const std::string operand = operandText(state.accumulator, separator);
-        if (operand.empty()) return {};
-        return operand + ' ' + std::string(specOf(operatorKey(*op)).caption);
+        if (state.operandCount < 1 || !op || *op == Operation::Equals) return std::nullopt;
+        std::string operand = operandText(state.accumulator, separator);
+        if (operand.empty()) return std::nullopt;
+        return std::pair{std::move(operand), operatorKey(*op)};
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string describePending(const CalculatorState& state, char separator) {
+    const auto pending = pendingOperation(state, separator);
+    return pending ? pending->first + ' ' + std::string(specOf(pending->second).caption) : std::string();
+}
+
+std::string spokenPending(const CalculatorState& state, char separator) {
+    const auto pending = pendingOperation(state, separator);
+    return pending ? spokenNumber(pending->first, separator) + ' ' + std::string(specOf(pending->second).spoken)
+                   : std::string();
+}
+
+std::string spokenAfterPress(const Panel& panel, std::string_view pendingSpoken, bool operationWaits, char separator) {
+    if (operationWaits && !pendingSpoken.empty()) return "ожидает " + std::string(pendingSpoken);
+    if (!panel.readoutNoteSpoken.empty()) return panel.readoutNoteSpoken;
+    return spokenNumber(panel.readout, separator);
+}
+
+std::string spokenState(const Panel& panel, std::string_view pendingSpoken, char separator) {
+    std::string state =
+        panel.readoutNoteSpoken.empty() ? spokenNumber(panel.readout, separator) : panel.readoutNoteSpoken;
+    if (!pendingSpoken.empty()) state += ", ожидает " + std::string(pendingSpoken);
+    return state;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/calculator_state.h"
+#include "engine/panel.h"
 
 // The texts that tell the user what the calculator holds beyond the readout.
 // A tooltip is no press: these never throw, whatever the state holds.
@@ -21,3 +22,17 @@ std::string readoutTip(std::string_view note, std::string_view pending, std::str
 // What a screen reader says of the readout besides its number: the same
 // parts as the tooltip, after "Индикатор", a sentence each.
 std::string readoutDescription(std::string_view note, std::string_view pending, std::string_view readout);
+
+// The pending operation for speech, the operator as a word: "12 плюс"; ""
+// when none is pending.
+std::string spokenPending(const CalculatorState& state, char separator);
+
+// What a screen reader says after a press: an operator key that set an
+// operation waiting says that ("ожидает 12 плюс"), as its first number is
+// the readout; else the readout's note where a key or a paste left one
+// ("F 5,032 мегагерца, из L и C"); else the number.
+std::string spokenAfterPress(const Panel& panel, std::string_view pendingSpoken, bool operationWaits, char separator);
+
+// What "=" describes to a screen reader, where the focus is: the readout
+// and the pending operation ("7, ожидает 12 плюс").
+std::string spokenState(const Panel& panel, std::string_view pendingSpoken, char separator);

@@ -29,6 +29,8 @@ struct Panel {
     // quantity key's result ("F, МГц"), or a value pasted with a unit
     // ("47 нФ = 47000 пФ"). Empty otherwise.
     std::string readoutNote;
+    // The same note made for speech: "F 5,032 мегагерца, из L и C".
+    std::string readoutNoteSpoken;
     // The texts the window shows for these, written once a press is over and
     // only when what they tell of has changed: a press that only computes
     // never pays for them. A quantity key's note is its tooltip and what a
@@ -37,6 +39,10 @@ struct Panel {
     std::array<std::string, QuantityCount> keyNotes{};
     std::string readoutTip;
     std::string readoutDescription;
+    // What a screen reader says of the calculator on demand: the readout and
+    // the pending operation, as the description of "=", where the focus
+    // stays.
+    std::string spokenState;
 
     const std::string& caption(Quantity q) const { return captions[indexOf(q)]; }
     float storedValue(Quantity q) const { return stored[indexOf(q)]; }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/keys.h"
 
 // A pasted number enters the readout as if the user had typed it, so the
 // calculator needs it as a readout text, not as a value: typed digits are
@@ -20,4 +23,6 @@ struct PastedNumber {
     // A part code or a prefix alone: the quantity key that takes it reads it
     // in its own unit, whatever the readout shows it in now.
     bool multiplier = false;
+    // The key whose unit shownUnit is, for the spoken note.
+    std::optional<Quantity> shownAs;
 };

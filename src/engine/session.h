@@ -34,6 +34,7 @@ struct Session {
         if (panel.readout == text) return;
         panel.readout = std::move(text);
         panel.readoutNote.clear();
+        panel.readoutNoteSpoken.clear();
     }
     // Fixed readout texts are written with the user's separator: "0." is "0,"
     // under a comma locale.

@@ -11,6 +11,7 @@
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
+#include "quantities/spoken.h"
 
 namespace {
 
@@ -35,10 +36,24 @@ std::string stated(const CalculatorState& st, Quantity q, bool rangeChecked, cha
     return std::string(letterOf(q)) + " = " + registerWithUnit(registerOf(st, q), q, rangeChecked, separator);
 }
 
+// A synthesizer would name the quotation marks around a pasted text.
+std::string withoutQuotes(std::string text) {
+    for (std::string_view mark : {"«", "»"})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+            text.erase(at, mark.size());
+    return text;
+}
+
+// "F 5,032 мегагерца": the number as the readout shows it, for speech.
+std::string spokenStated(const Session& s, Quantity q) {
+    return std::string(letterOf(q)) + ' ' + spokenValue(s.readout(), q, s.panel.rangeChecked, s.separator);
+}
+
 std::string pairOf(const Guard& g) { return std::string(letterOf(g.first)) + " и " + std::string(letterOf(g.second)); }
 
 // Why no formula took registers that are known: "U и R разных знаков".
-std::string whyNoFormula(const CalculatorState& st, Quantity q) {
+// Spoken, the same words follow a comma instead of a colon.
+std::string whyNoFormula(const CalculatorState& st, Quantity q, std::string_view lead = ": ") {
     std::string signs, small;
     for (const Guard& g : guardsOf(q)) {
         const float a = registerOf(st, g.first);
@@ -51,7 +66,7 @@ std::string whyNoFormula(const CalculatorState& st, Quantity q) {
     std::string why;
     if (!signs.empty()) why = signs + " разных знаков";
     if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " меньше одинарной точности");
-    return why.empty() ? why : ": " + why + ", формулы их не берут";
+    return why.empty() ? why : std::string(lead) + why + ", формулы их не берут";
 }
 
 // What the user had just given the key: a typed number, or what the caller
@@ -103,6 +118,8 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
         s.panel.readoutNote = stated(st, q, checked, s.separator) +
                               (given.pasted.empty() ? ", с индикатора" : ", вставлено " + given.pasted) +
                               whyNoFormula(st, q);
+        s.panel.readoutNoteSpoken =
+            spokenStated(s, q) + (given.pasted.empty() ? ", с индикатора" : ", вставлено") + whyNoFormula(st, q, ", ");
         return;
     }
     const float frequencyBefore = st.frequency;
@@ -115,11 +132,16 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     const float cut = toSingle(displayCut(shown, 3));
     s.setReadout(writeSingle(cut, s.separator));
     std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
+    std::string spoken = spokenStated(s, q) + ", из " + pairOf(*guard);
     // The third formulas settle the frequency first: it changed unseen.
     if (q != Quantity::F && std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(st.frequency))
         note += "; " + stated(st, Quantity::F, checked, s.separator);
-    if (!words.empty()) note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete)";
+    if (!words.empty()) {
+        note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete)";
+        spoken += ". " + withoutQuotes(words) + " не принято, группа уже решена. Сброс всего, C или Delete";
+    }
     s.panel.readoutNote = std::move(note);
+    s.panel.readoutNoteSpoken = std::move(spoken);
 
     st.entry = EntryState::Number;
     st.operandCount = 0;

@@ -7,6 +7,7 @@
 #include "engine/readout_text.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
+#include "quantities/spoken.h"
 
 void pressDecibel(Session& s) {
     CalculatorState& st = s.state;
@@ -23,6 +24,9 @@ void pressDecibel(Session& s) {
         s.setReadout(writeSingle(toSingle(shown), s.separator));
         s.panel.readoutNote = writeDigits(st.decibels, 7, s.separator) +
                               (factor == 10.0 ? " дБ, по мощности (после P)" : " дБ, по напряжению");
+        s.panel.readoutNoteSpoken = spokenNumber(s.readout(), s.separator) + ' ' +
+                                    std::string(agreeing(s.readout(), s.separator, "децибел", "децибела")) +
+                                    (factor == 10.0 ? ", по мощности, после P" : ", по напряжению");
     }
     st.entry = EntryState::Quantity;
     st.lastOperation = DecibelTaken{};

@@ -82,7 +82,7 @@ std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard,
         } catch (const Fault&) {
             return outOfRange();
         }
-        return PastedNumber{readout, false, t.hasFraction, {}, {}, false};
+        return PastedNumber{readout, false, t.hasFraction, {}, {}, false, {}};
     }
 
     long long power = t.exponent + t.prefixPower;
@@ -96,16 +96,18 @@ std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard,
         return outOfRange();
     }
     if (value == 0 && nonzero(t)) return outOfRange();
-    PastedNumber number{writeDouble(t.negative ? -value : value, separator), true, true, {}, {}, t.multiplier};
+    PastedNumber number{writeDouble(t.negative ? -value : value, separator), true, true, {}, {}, t.multiplier, {}};
     if (t.multiplier) {
         number.given = (t.negative ? "-" : "") + quoted(clipboard);
         if (key) number.shownUnit = unitSymbolOf(key->quantity, rangeChecked);
+        if (key) number.shownAs = key->quantity;
     } else if (key) {
         number.given = writtenNumber(t, separator);
         number.given += ' ';
         number.given += prefixSymbol(t.prefixPower);
         number.given += unitSpecOf(*t.unit).symbol;
         number.shownUnit = unitSymbolOf(key->quantity, rangeChecked);
+        number.shownAs = key->quantity;
     }
     return number;
 }

@@ -17,20 +17,24 @@ inline constexpr int SiUnitCount = 7;
 struct UnitSpec {
     SiUnit unit;
     std::string_view symbol;  // as the calculator writes it: "Гц"
-    std::string_view spoken;  // "герц"
+    std::string_view spoken;  // "герц": after 1, 5, 11 and in a name
+    // After 2, 3 and 4, and after a fraction: "2 герца", "5,032 мегагерца".
+    // Every other count takes the plain form, which for these units is
+    // also the many form: "1 герц", "5 герц".
+    std::string_view spokenFew;
     // As a pasted text may write it, after a prefix or alone.
     std::array<std::string_view, 5> written;
 };
 
 // clang-format off
 inline constexpr std::array<UnitSpec, SiUnitCount> UnitTable = {{
-    {SiUnit::Henry, "Г", "генри", {"H", "Гн", "Г"}},
-    {SiUnit::Farad, "Ф", "фарад", {"F", "Ф"}},
-    {SiUnit::Hertz, "Гц", "герц", {"Hz", "Гц"}},
-    {SiUnit::Ohm, "Ом", "ом", {"Ω", "\u2126", "Ом", "ohm", "Ohm"}},
-    {SiUnit::Volt, "В", "вольт", {"V", "В"}},
-    {SiUnit::Ampere, "А", "ампер", {"A", "А"}},
-    {SiUnit::Watt, "Вт", "ватт", {"W", "Вт"}},
+    {SiUnit::Henry, "Г", "генри", "генри", {"H", "Гн", "Г"}},
+    {SiUnit::Farad, "Ф", "фарад", "фарада", {"F", "Ф"}},
+    {SiUnit::Hertz, "Гц", "герц", "герца", {"Hz", "Гц"}},
+    {SiUnit::Ohm, "Ом", "ом", "ома", {"Ω", "\u2126", "Ом", "ohm", "Ohm"}},
+    {SiUnit::Volt, "В", "вольт", "вольта", {"V", "В"}},
+    {SiUnit::Ampere, "А", "ампер", "ампера", {"A", "А"}},
+    {SiUnit::Watt, "Вт", "ватт", "ватта", {"W", "Вт"}},
 }};
 // clang-format on
 

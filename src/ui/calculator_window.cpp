@@ -154,7 +154,7 @@ void CalculatorWindow::buildControls() {
         else if (isQuantity(control.key))
             b->setAccessibleName(quantitySpokenName(quantityOf(control.key), false));
         else
-            b->setAccessibleName(fromUtf8(control.accessibleName));
+            b->setAccessibleName(fromUtf8(entry.spoken));
         // A click leaves the focus where the keyboard put it, on "=" after
         // every mapped key: Enter after mouse entry must give the result, not
         // press the last key clicked once more.

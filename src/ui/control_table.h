@@ -50,48 +50,44 @@ inline constexpr FontSpec WindowFont{Face::Arial, 13, true};
 inline constexpr FontSpec System975Bold{Face::System, 13, true};
 inline constexpr FontSpec Comic825{Face::ComicSans, 11, false};
 
-// A key's caption and object name are the key table's (calculator/key_table.h).
+// A key's caption, object name and spoken name are the key table's
+// (calculator/key_table.h).
 struct ControlSpec {
     Key key;
-    // What a screen reader says for the key. A quantity key says its
-    // quantity's name and the unit of its current caption, both from the
-    // quantity table, and has none here. The point key says "запятая"
-    // instead where the separator is a comma.
-    const char* accessibleName;
     Twips place;
     FontSpec font;
     int tabIndex;
 };
 
 inline constexpr std::array<ControlSpec, KeyCount> ControlTable = {{
-    {Key::Range, "диапазон", {3360, 120, 1575, 375}, Arial825, 28},
-    {Key::Digit7, "семь", {120, 600, 480, 480}, Arial825, 8},
-    {Key::Digit8, "восемь", {720, 600, 480, 480}, Arial825, 9},
-    {Key::Digit9, "девять", {1320, 600, 480, 480}, Arial825, 10},
-    {Key::Cancel, "сброс", {2040, 600, 480, 480}, Arial825, 11},
-    {Key::CancelEntry, "сброс ввода", {2640, 600, 480, 480}, Arial825, 12},
-    {Key::Z, "", {3360, 600, 735, 495}, Arial825, 23},
-    {Key::R, "", {4200, 600, 735, 495}, Arial825, 24},
-    {Key::Digit4, "четыре", {120, 1200, 480, 480}, Arial825, 5},
-    {Key::Digit5, "пять", {720, 1200, 480, 480}, Arial825, 6},
-    {Key::Digit6, "шесть", {1320, 1200, 480, 480}, Arial825, 7},
-    {Key::Add, "плюс", {2040, 1200, 480, 480}, Arial975, 13},
-    {Key::Subtract, "минус", {2640, 1200, 480, 480}, System975Bold, 14},
-    {Key::L, "", {3360, 1200, 735, 495}, Arial825, 20},
-    {Key::U, "", {4200, 1200, 735, 495}, Arial825, 25},
-    {Key::Digit1, "один", {120, 1800, 480, 480}, Arial825, 2},
-    {Key::Digit2, "два", {720, 1800, 480, 480}, Arial825, 3},
-    {Key::Digit3, "три", {1320, 1800, 480, 480}, Arial825, 4},
-    {Key::Multiply, "умножить", {2040, 1800, 480, 480}, Comic825, 15},
-    {Key::Divide, "разделить", {2640, 1800, 480, 480}, Comic825, 16},
-    {Key::C, "", {3360, 1800, 735, 495}, Arial825, 21},
-    {Key::I, "", {4200, 1800, 735, 495}, Arial825, 26},
-    {Key::Digit0, "ноль", {120, 2400, 1080, 480}, Arial825, 1},
-    {Key::Point, "десятичная точка", {1320, 2400, 480, 480}, Arial825Bold, 18},
-    {Key::Equals, "равно", {2040, 2400, 480, 480}, WindowFont, 0},
-    {Key::Decibel, "децибелы", {2640, 2400, 480, 480}, Arial825, 17},
-    {Key::F, "", {3360, 2400, 735, 495}, Arial825, 22},
-    {Key::P, "", {4200, 2400, 735, 495}, Arial825, 27},
+    {Key::Range, {3360, 120, 1575, 375}, Arial825, 28},
+    {Key::Digit7, {120, 600, 480, 480}, Arial825, 8},
+    {Key::Digit8, {720, 600, 480, 480}, Arial825, 9},
+    {Key::Digit9, {1320, 600, 480, 480}, Arial825, 10},
+    {Key::Cancel, {2040, 600, 480, 480}, Arial825, 11},
+    {Key::CancelEntry, {2640, 600, 480, 480}, Arial825, 12},
+    {Key::Z, {3360, 600, 735, 495}, Arial825, 23},
+    {Key::R, {4200, 600, 735, 495}, Arial825, 24},
+    {Key::Digit4, {120, 1200, 480, 480}, Arial825, 5},
+    {Key::Digit5, {720, 1200, 480, 480}, Arial825, 6},
+    {Key::Digit6, {1320, 1200, 480, 480}, Arial825, 7},
+    {Key::Add, {2040, 1200, 480, 480}, Arial975, 13},
+    {Key::Subtract, {2640, 1200, 480, 480}, System975Bold, 14},
+    {Key::L, {3360, 1200, 735, 495}, Arial825, 20},
+    {Key::U, {4200, 1200, 735, 495}, Arial825, 25},
+    {Key::Digit1, {120, 1800, 480, 480}, Arial825, 2},
+    {Key::Digit2, {720, 1800, 480, 480}, Arial825, 3},
+    {Key::Digit3, {1320, 1800, 480, 480}, Arial825, 4},
+    {Key::Multiply, {2040, 1800, 480, 480}, Comic825, 15},
+    {Key::Divide, {2640, 1800, 480, 480}, Comic825, 16},
+    {Key::C, {3360, 1800, 735, 495}, Arial825, 21},
+    {Key::I, {4200, 1800, 735, 495}, Arial825, 26},
+    {Key::Digit0, {120, 2400, 1080, 480}, Arial825, 1},
+    {Key::Point, {1320, 2400, 480, 480}, Arial825Bold, 18},
+    {Key::Equals, {2040, 2400, 480, 480}, WindowFont, 0},
+    {Key::Decibel, {2640, 2400, 480, 480}, Arial825, 17},
+    {Key::F, {3360, 2400, 735, 495}, Arial825, 22},
+    {Key::P, {4200, 2400, 735, 495}, Arial825, 27},
 }};
 
 // The readout is a label, not a key: it takes no focus and so has no place in
@@ -117,13 +113,10 @@ constexpr bool wholePixels(const Twips& t) {
 static_assert(std::ranges::all_of(ControlTable,
                                   [](const ControlSpec& c) { return control_table_detail::wholePixels(c.place); }));
 static_assert(control_table_detail::wholePixels(Readout.place) && control_table_detail::wholePixels(ClientArea));
-// Every key exactly once, so the table can be indexed by Key after one pass;
-// a spoken name for every key but the quantity keys.
+// Every key exactly once, so the table can be indexed by Key after one pass.
 static_assert([] {
     std::array<int, KeyCount> seen{};
-    for (const auto& c : ControlTable) {
+    for (const auto& c : ControlTable)
         ++seen[static_cast<int>(c.key)];
-        if (std::string_view(c.accessibleName).empty() != isQuantity(c.key)) return false;
-    }
     return std::ranges::all_of(seen, [](int n) { return n == 1; });
 }());

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/keys.h"
+
+// What a screen reader is given to say, as opposed to what the window shows:
+// units and signs as words, and nothing a synthesizer would read out as a
+// mark (no colons, brackets or dashes). Numbers keep the user's separator,
+// which the synthesizer of the user's language reads as the decimal mark.
+
+// A readout's number for speech: "12" for "12." as typing leaves it, "минус
+// 4" for "-4", "минус" for a lone "-", "1,5 на 10 в степени минус 6" for
+// "1,5E-06".
+std::string spokenNumber(std::string_view readout, char separator);
+
+// The form of a unit or any counted word that follows a number written as
+// the calculator writes it: `few` after a fraction and after 2, 3 or 4 (but
+// not 12 to 14), `plain` otherwise. Every unit here has one form for 1 and
+// for 5 ("1 герц", "5 герц"), so two forms are enough.
+std::string_view agreeing(std::string_view readout, char separator, std::string_view plain, std::string_view few);
+
+// A value on the readout in the unit the quantity's key shows now, for
+// speech: "5,032 мегагерца", "10 микрогенри".
+std::string spokenValue(std::string_view readout, Quantity q, bool rangeChecked, char separator);

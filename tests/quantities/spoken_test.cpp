@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "quantities/spoken.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SpokenNumber, ReadsAsASynthesizerShouldSayIt) {
+    const struct {
+        const char* readout;
+        char separator;
+        const char* spoken;
+    } rows[] = {
+        {"12.", '.', "12"},
+        {"0,", ',', "0"},
+        {"5,032", ',', "5,032"},
+        {"-4.", '.', "минус 4"},
+        {"-0,5", ',', "минус 0,5"},
+        {"-", ',', "минус"},
+        {"1,5E-06", ',', "1,5 на 10 в степени минус 6"},
+        {"-2.5E+12", '.', "минус 2.5 на 10 в степени 12"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(spokenNumber(row.readout, row.separator), row.spoken) << row.readout;
+}
+
+// Russian puts a unit after 2, 3 and 4 and after a fraction in another form
+// than after 1, 5 to 20 and the rest.
+TEST(SpokenValue, UnitAgreesWithTheNumber) {
+    const struct {
+        const char* readout;
+        Quantity quantity;
+        bool checked;
+        const char* spoken;
+    } rows[] = {
+        {"5,032", Quantity::F, false, "5,032 мегагерца"},
+        {"1", Quantity::F, true, "1 килогерц"},
+        {"10,", Quantity::L, false, "10 микрогенри"},
+        {"0,01", Quantity::L, true, "0,01 миллигенри"},
+        {"100,", Quantity::C, false, "100 пикофарад"},
+        {"2,", Quantity::C, true, "2 нанофарада"},
+        {"22", Quantity::R, false, "22 ома"},
+        {"12", Quantity::R, false, "12 ом"},
+        {"4700", Quantity::R, true, "4700 килоом"},
+        {"3", Quantity::U, false, "3 вольта"},
+        {"13", Quantity::U, true, "13 милливольт"},
+        {"5,454", Quantity::I, true, "5,454 миллиампера"},
+        {"21", Quantity::I, false, "21 ампер"},
+        {"-3", Quantity::P, true, "минус 3 милливатта"},
+        {"1,5E-06", Quantity::P, false, "1,5 на 10 в степени минус 6 ватта"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(spokenValue(row.readout, row.quantity, row.checked, ','), row.spoken) << row.readout;
+}
+
+}  // namespace
