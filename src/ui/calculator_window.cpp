@@ -81,7 +81,7 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
-    : QWidget(parent), calculator_(*this, separator), separator_(separator) {
+    : QWidget(parent), calculator_(*this, separator), announcer_(*this), separator_(separator) {
     setObjectName(QStringLiteral("Calculator"));
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleCalculatorWindow), true);
     Q_UNUSED(factoryInstalled);
@@ -205,8 +205,14 @@ void CalculatorWindow::draw(const Panel& panel) {
         shown_.readoutDescription = panel.readoutDescription;
         readout_->setAccessibleDescription(QString::fromStdString(panel.readoutDescription));
     }
+    if (panel.spokenState != shown_.spokenState) {
+        shown_.spokenState = panel.spokenState;
+        button(Key::Equals)->setAccessibleDescription(QString::fromStdString(panel.spokenState));
+    }
     button(Key::Range)->setChecked(panel.rangeChecked);
 }
+
+void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
 
 // What a quantity key holds, for the eye and for a screen reader, which says
 // it when the key takes the focus.
@@ -217,6 +223,8 @@ void CalculatorWindow::setNote(QPushButton& key, const QString& note) {
 
 void CalculatorWindow::showWarning(std::string_view text) {
     QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
+    nameWarningButton(box);
+    if (pressedByKey_) pressedByKey_->setFocus(Qt::OtherFocusReason);
     placeBelowTopRow(box);
     box.exec();
 }
@@ -249,9 +257,13 @@ void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::cli
 
 void CalculatorWindow::pressMappedKey(const QKeyEvent& event) {
     if (auto key = mappedKey(event); key && !isShortcutChord(event)) {
-        QPushButton* b = button(*key);
-        b->setFocus(Qt::OtherFocusReason);
-        b->click();
+        // The key's button takes the focus only if a box comes up, behind it
+        // (showWarning): moved there and back for every key, the focus would
+        // send a screen reader four events a key, and Orca, flooded, drops
+        // the announcements among them.
+        pressedByKey_ = button(*key);
+        pressedByKey_->click();
+        pressedByKey_ = nullptr;
     }
     button(Key::Equals)->setFocus(Qt::OtherFocusReason);
 }
@@ -261,19 +273,32 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     return routeKeyPress(*static_cast<QKeyEvent*>(event));
 }
 
+QPushButton* CalculatorWindow::focusedControl() const {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    return focused && std::ranges::find(buttons_, focused) != buttons_.end() ? focused : nullptr;
+}
+
 bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         // The focused button, or the default button when the focus is on the
         // range box, which Enter must not toggle.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        const bool isKey = focused && std::ranges::find(buttons_, focused) != buttons_.end();
-        QPushButton* target = isKey && focused != button(Key::Range) ? focused : button(Key::Equals);
+        QPushButton* focused = focusedControl();
+        QPushButton* target = focused && focused != button(Key::Range) ? focused : button(Key::Equals);
         target->click();
         event.accept();
         return true;
     }
+    case Qt::Key_Space:
+        // Space works the control the user moved the focus to, the range box
+        // too, which has no key of its own; held down, it works it once. A
+        // button left to itself would click on the release, by which time
+        // the focus is on "=".
+        if (QPushButton* focused = focusedControl(); focused && !event.isAutoRepeat()) focused->click();
+        button(Key::Equals)->setFocus(Qt::OtherFocusReason);
+        event.accept();
+        return true;
     case Qt::Key_Escape:
         button(Key::CancelEntry)->click();
         event.accept();
@@ -365,6 +390,10 @@ QIcon calculatorIcon() {
 QString readoutForClipboard(const QString& readout, char separator) {
     if (readout.size() > 1 && readout.endsWith(QLatin1Char(separator))) return readout.chopped(1);
     return readout;
+}
+
+void nameWarningButton(QMessageBox& box) {
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("ОК"));
 }
 
 QString quantitySpokenName(Quantity quantity, bool rangeChecked) {

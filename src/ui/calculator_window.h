@@ -8,11 +8,13 @@
 
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
+#include "ui/announcer.h"
 
 class QIcon;
 class QKeyEvent;
 class QLabel;
 class QLocale;
+class QMessageBox;
 class QPushButton;
 
 // The one window: the controls of the control table and the keyboard routing,
@@ -24,10 +26,11 @@ public:
 
     void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
+    void announce(std::string_view text) override;
 
-    // Key preview: every key-down but Enter, Escape and Tab comes here before
-    // the focused control. A mapped key presses its button to the end, box
-    // included; then, mapped or not, the focus goes to "=".
+    // Key preview: every key-down but Enter, Escape, Tab and Space comes here
+    // before the focused control. A mapped key presses its button to the
+    // end, box included; then, mapped or not, the focus goes to "=".
     void pressMappedKey(const QKeyEvent& event);
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
@@ -46,17 +49,22 @@ private:
     void placeAndLoad();
     void centreOnScreen();
     bool routeKeyPress(QKeyEvent& event);
+    // The key or the range box that has the focus, if any.
+    QPushButton* focusedControl() const;
     void setNote(QPushButton& key, const QString& note);
     void placeBelowTopRow(QWidget& box);
     void copyReadout() const;
     void pasteClipboard();
 
     Calculator calculator_;
+    Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     QLabel* readout_ = nullptr;
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
+    // The button a mapped key is pressing, while it is.
+    QPushButton* pressedByKey_ = nullptr;
     // The texts last drawn, so that only what changed is set.
     Panel shown_;
 };
@@ -71,6 +79,10 @@ QIcon calculatorIcon();
 // What "Копировать" puts on the clipboard: the readout's number without the
 // trailing separator of an entry ("12." is 12, "-0." is -0).
 QString readoutForClipboard(const QString& readout, char separator);
+
+// The warning box's one button says "ОК" as the rest of the window speaks
+// Russian, whatever the desktop's language.
+void nameWarningButton(QMessageBox& box);
 
 // A quantity key's spoken name in a range: "индуктивность, микрогенри" for
 // "L (мкГ)".

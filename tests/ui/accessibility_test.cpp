@@ -44,6 +44,7 @@ struct SeenBox {
     QAccessible::Role role;
     QString name;
     QStringList texts;  // the static texts among its children
+    QString button;     // the name of its one button
 };
 
 }  // namespace
@@ -255,6 +256,29 @@ private slots:
         QCOMPARE(pressed, readouts.size());
     }
 
+    // Each press shows a notification inside a status bar, named with what
+    // the press did: Orca 43 says that name and no role before it. "=",
+    // where the focus stays, describes the readout and what waits.
+    void each_press_is_announced() {
+        announced().clear();
+        clickScript("7 5 + 3 =");
+        QStringList said;
+        for (const auto& e : announced())
+            if (e.type == QAccessible::ObjectShow) {
+                said << e.name;
+                QAccessibleInterface* iface = accessible(e.object);
+                QCOMPARE(iface->role(), QAccessible::Notification);
+                QVERIFY(iface->parent());
+                QCOMPARE(iface->parent()->role(), QAccessible::StatusBar);
+                QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+            }
+        QCOMPARE(said, (QStringList{"7", "75", u8s("ожидает 75 плюс"), "3", "78"}));
+        QCOMPARE(accessible(key("="))->text(QAccessible::Description), QStringLiteral("78"));
+
+        clickScript("C 1 2 +");
+        QCOMPARE(accessible(key("="))->text(QAccessible::Description), u8s("12, ожидает 12 плюс"));
+    }
+
     void warning_boxes_are_alerts_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
@@ -272,10 +296,15 @@ private slots:
         QList<QObject*> shown;
         boxes->lookAtEachBox([&](QMessageBox& box) {
             QAccessibleInterface* iface = accessible(&box);
-            SeenBox s{iface->role(), iface->text(QAccessible::Name), {}};
+            SeenBox s{iface->role(), iface->text(QAccessible::Name), {}, {}};
             for (int i = 0; i < iface->childCount(); ++i)
                 if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::StaticText)
                     s.texts << child->text(QAccessible::Name);
+                else
+                    for (QAccessibleInterface* inner = child; inner;) {
+                        if (inner->role() == QAccessible::Button) s.button = inner->text(QAccessible::Name);
+                        inner = inner->childCount() > 0 ? inner->child(0) : nullptr;
+                    }
             seen << s;
             shown << &box;
         });
@@ -287,6 +316,7 @@ private slots:
         QCOMPARE(seen[0].role, QAccessible::AlertMessage);
         QCOMPARE(seen[0].name, u8s("Ошибка"));
         QVERIFY2(seen[0].texts.contains(message), qPrintable(seen[0].texts.join(" | ")));
+        QCOMPARE(seen[0].button, u8s("ОК"));
         QCOMPARE(announcedFor(shown[0], QAccessible::Alert).size(), 1);
     }
 };

@@ -45,6 +45,7 @@ const Press kpEnter{Qt::Key_Enter, keypad, "\r"};
 const Press enter{Qt::Key_Return, none, "\r"};
 const Press del{Qt::Key_Delete, none, {}};
 const Press escape{Qt::Key_Escape, none, "\x1b"};
+const Press space{Qt::Key_Space, none, " "};
 
 Press latin(char capital) { return {Qt::Key_A + (capital - 'A'), none, QString(QChar(capital)).toLower()}; }
 Press shifted(char capital) { return {Qt::Key_A + (capital - 'A'), shift, QString(QChar(capital))}; }
@@ -187,6 +188,29 @@ private slots:
         if (separator != '.') open(separator);
         sendAll(presses);
         QCOMPARE(this->readout(), readout);
+        QCOMPARE(windowFocus(), QStringLiteral("="));
+    }
+
+    void spaceWorksTheFocusedControl_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<bool>("rangeChecked");
+        QTest::newRow("a digit") << "4" << QStringList{"4"} << false;
+        QTest::newRow("a quantity key") << "Lx" << QStringList{"Lx"} << false;
+        QTest::newRow("=") << "=" << QStringList{"="} << false;
+        QTest::newRow("the range box") << "K" << QStringList{"K"} << true;
+    }
+
+    // Space works the control the focus was on when it went down, once,
+    // and then the focus is on "=": the release finds "=" not pressed.
+    void spaceWorksTheFocusedControl() {
+        QFETCH(QString, focused);
+        QFETCH(QStringList, clicked);
+        QFETCH(bool, rangeChecked);
+        key(focused)->setFocus();
+        send(space);
+        QCOMPARE(this->clicked, clicked);
+        QCOMPARE(key("K")->isChecked(), rangeChecked);
         QCOMPARE(windowFocus(), QStringLiteral("="));
     }
 

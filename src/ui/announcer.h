@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QString;
+class QWidget;
+
+// Says a text to a screen reader without moving the focus: what a press
+// did, after the press. From Qt 6.8 on, an announcement event, which the
+// platforms' bridges hand to the screen reader as such. Before that there is
+// none, and a label's changed name or description reaches Orca as an event
+// without its text, which Orca does not speak. What Orca 43 does speak is a
+// notification that shows, by its name; inside a status bar, without the
+// word "уведомление" before it. The window holds a hidden status bar with
+// one notification for that, which nobody sees.
+class Announcer {
+public:
+    explicit Announcer(QWidget& window);
+    void announce(const QString& text);
+
+private:
+    QWidget* window_;
+    QWidget* notification_ = nullptr;
+};
