@@ -11,6 +11,7 @@
 #include <windows.h>
 #endif
 
+#include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"
 #include "ui/exit_watch.h"
@@ -139,7 +140,7 @@ int main(int argc, char* argv[]) {
     argc = int(arguments.size()) - 1;
     argv = arguments.data();
 #endif
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     qInstallMessageHandler(start.previous);
     for (const auto& h : start.held)
         h.passOn(start.previous);
