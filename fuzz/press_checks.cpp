@@ -254,8 +254,8 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     if (s.resultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
     if (after.panel.readoutNote != pasteNote(number, signWaits))
         return "the readout's note does not say what a value with a unit became";
-    // Only the entry may change: the readout, its note and the words that
-    // say how typing goes on.
+    // Only the entry may change: the readout, its note (written and spoken),
+    // what "=" says of it and the words that say how typing goes on.
     CalculatorState expected = before.state;
     expected.entry = s.entry;
     expected.fractionEntry = s.fractionEntry;
@@ -265,6 +265,8 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutNote = after.panel.readoutNote;
     expectedPanel.readoutTip = after.panel.readoutTip;
     expectedPanel.readoutDescription = after.panel.readoutDescription;
+    expectedPanel.readoutNoteSpoken = after.panel.readoutNoteSpoken;
+    expectedPanel.spokenState = after.panel.spokenState;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
     if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
     return {};

@@ -127,6 +127,7 @@ void Calculator::finish(bool operationMayChange, Spoken spoken) {
             continue;
         noted = Noted{stored, panel.rangeChecked};
         panel.keyNotes[i] = describeQuantity(stored, row.quantity, panel.rangeChecked, sep);
+        panel.keyNotesSpoken[i] = describeQuantitySpoken(stored, row.quantity, panel.rangeChecked, sep);
     }
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".

@@ -37,6 +37,8 @@ struct Panel {
     // screen reader says of it; the readout's tip and description tell its
     // note and the pending operation.
     std::array<std::string, QuantityCount> keyNotes{};
+    // The same made for speech: what a screen reader says of the key.
+    std::array<std::string, QuantityCount> keyNotesSpoken{};
     std::string readoutTip;
     std::string readoutDescription;
     // What a screen reader says of the calculator on demand: the readout and

@@ -11,6 +11,7 @@
 #include "engine/readout_text.h"
 #include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
+#include "quantities/spoken.h"
 #include "quantities/standard_values.h"
 
 namespace {
@@ -84,6 +85,40 @@ std::string standardLines(float reg, Quantity q, bool rangeChecked, char separat
     return text;
 }
 
+// The deviation for speech: "на 6,5 процента меньше". Written to one
+// decimal, it always takes the form a fraction takes.
+std::string spokenDeviation(double standard, double value, char separator) {
+    std::string written = deviation(standard, value, separator);
+    const bool below = written.rfind("−", 0) == 0;
+    written.erase(0, written.find_first_of("0123456789"));
+    written.erase(written.find(' '));
+    return "на " + written + " процента " + (below ? "меньше" : "больше");
+}
+
+std::string spokenWithUnit(double shown, Quantity q, bool rangeChecked, char separator) {
+    return spokenValue(writeDigits(shown, 7, separator), q, rangeChecked, separator);
+}
+
+std::string spokenStandards(float reg, Quantity q, bool rangeChecked, char separator) {
+    const double value = inShownUnits(reg, q, rangeChecked);
+    if (!(value > 0) || !std::isfinite(value)) return {};
+    std::string text;
+    for (const StandardSeries* series : seriesFor(q)) {
+        const Neighbours n = standardNeighbours(value, *series);
+        text += ". ";
+        text += series->name;
+        text += ' ';
+        if (n.below == n.above) {
+            text += spokenWithUnit(n.below, q, rangeChecked, separator);
+            continue;
+        }
+        text += spokenWithUnit(n.below, q, rangeChecked, separator) + ", " +
+                spokenDeviation(n.below, value, separator) + ", ";
+        text += spokenWithUnit(n.above, q, rangeChecked, separator) + ", " + spokenDeviation(n.above, value, separator);
+    }
+    return text;
+}
+
 // "F и C, Z и F или Z и C": the key's guards in the order they are tried.
 std::string pairsOf(Quantity q) {
     const GuardTable& guards = guardsOf(q);
@@ -128,6 +163,21 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
         text += shownValue(stored, q, rangeChecked, separator);
         text += frame.tail;
         text += standardLines(stored, q, rangeChecked, separator);
+        return text;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator) {
+    try {
+        std::string text;
+        if (std::isnan(stored) || std::isinf(stored) || stored == 0)
+            text = "не задано";
+        else
+            text = spokenWithUnit(inShownUnits(stored, q, rangeChecked), q, rangeChecked, separator);
+        text += ". Вычисляется из " + pairsOf(q);
+        text += spokenStandards(stored, q, rangeChecked, separator);
         return text;
     } catch (const std::exception&) {
         return {};

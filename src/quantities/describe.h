@@ -25,3 +25,9 @@ std::string registerWithUnit(float stored, Quantity q, bool rangeChecked, char s
 
 // The same for a register's value, in internal units.
 std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator);
+
+// The same, made for a screen reader, which says it when the key takes the
+// focus: units and deviations in words, no colons or brackets:
+//   "106,9118 пикофарада. Вычисляется из L и F, Z и F или Z и L. E24 100
+//   пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше"
+std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator);

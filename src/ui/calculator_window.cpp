@@ -192,9 +192,10 @@ void CalculatorWindow::draw(const Panel& panel) {
             // The unit changes with the range: the name says the one on the key now.
             b->setAccessibleName(quantitySpokenName(quantity, panel.rangeChecked));
         }
-        if (panel.keyNotes[i] != shown_.keyNotes[i]) {
+        if (panel.keyNotes[i] != shown_.keyNotes[i] || panel.keyNotesSpoken[i] != shown_.keyNotesSpoken[i]) {
             shown_.keyNotes[i] = panel.keyNotes[i];
-            setNote(*b, QString::fromStdString(panel.keyNotes[i]));
+            shown_.keyNotesSpoken[i] = panel.keyNotesSpoken[i];
+            setNote(*b, QString::fromStdString(panel.keyNotes[i]), QString::fromStdString(panel.keyNotesSpoken[i]));
         }
     }
     if (panel.readoutTip != shown_.readoutTip) {
@@ -214,11 +215,11 @@ void CalculatorWindow::draw(const Panel& panel) {
 
 void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
 
-// What a quantity key holds, for the eye and for a screen reader, which says
-// it when the key takes the focus.
-void CalculatorWindow::setNote(QPushButton& key, const QString& note) {
-    if (key.toolTip() != note) key.setToolTip(note);
-    if (key.accessibleDescription() != note) key.setAccessibleDescription(note);
+// What a quantity key holds, for the eye and, in words for speech, for a
+// screen reader, which says it when the key takes the focus.
+void CalculatorWindow::setNote(QPushButton& key, const QString& tip, const QString& spoken) {
+    if (key.toolTip() != tip) key.setToolTip(tip);
+    if (key.accessibleDescription() != spoken) key.setAccessibleDescription(spoken);
 }
 
 void CalculatorWindow::showWarning(std::string_view text) {

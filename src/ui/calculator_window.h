@@ -51,7 +51,7 @@ private:
     bool routeKeyPress(QKeyEvent& event);
     // The key or the range box that has the focus, if any.
     QPushButton* focusedControl() const;
-    void setNote(QPushButton& key, const QString& note);
+    void setNote(QPushButton& key, const QString& tip, const QString& spoken);
     void placeBelowTopRow(QWidget& box);
     void copyReadout() const;
     void pasteClipboard();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/spoken.h"
 
+#include "quantities/describe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,29 @@ TEST(SpokenValue, UnitAgreesWithTheNumber) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(spokenValue(row.readout, row.quantity, row.checked, ','), row.spoken) << row.readout;
+}
+
+// What a quantity key describes to a screen reader: the tooltip's facts,
+// with no colon, bracket, sign or unit symbol left for the synthesizer.
+TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
+    const struct {
+        float stored;
+        Quantity quantity;
+        bool checked;
+        const char* spoken;
+    } rows[] = {
+        {0, Quantity::L, false, "не задано. Вычисляется из F и C, Z и F или Z и C"},
+        {106.9118F, Quantity::C, false,
+         "106,9118 пикофарада. Вычисляется из L и F, Z и F или Z и L. "
+         "E12 100 пикофарад, на 6,5 процента меньше, 120 пикофарад, на 12,2 процента больше. "
+         "E24 100 пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше"},
+        {4700, Quantity::R, true,
+         "4,7 килоома. Вычисляется из U и I, P и U или P и I. E12 4,7 килоома. E24 4,7 килоома. "
+         "E96 4,64 килоома, на 1,3 процента меньше, 4,75 килоома, на 1,1 процента больше"},
+        {5.032921F, Quantity::F, false, "5,032921 мегагерца. Вычисляется из L и C, Z и L или Z и C"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(describeQuantitySpoken(row.stored, row.quantity, row.checked, ','), row.spoken) << row.spoken;
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ private slots:
 
     void cleanup() { QVERIFY2(closeWindow().isEmpty(), "a message box came up that the test did not expect"); }
 
-    // Tooltip and description agree and follow every press and range switch.
+    // Tooltip and description tell the same, one for the eye and one in
+    // words for speech, and follow every press and range switch.
     void quantity_keys_tell_their_stored_values() {
         QCOMPARE(note("Lx"), u8s("Индуктивность L: не задано\nвычисляется из F и C, Z и F или Z и C"));
         clickScript("1 0 0 0 Lx 1 0 0 Cx Fx");
@@ -46,8 +47,10 @@ private slots:
         clickScript("K");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: 1 мГ\n")));
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
-        for (const char* k : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
-            QCOMPARE(key(k)->accessibleDescription(), note(k));
+        QCOMPARE(key("Lx")->accessibleDescription(),
+                 u8s("1 миллигенри. Вычисляется из F и C, Z и F или Z и C. E12 1 миллигенри. E24 1 миллигенри"));
+        QCOMPARE(key("Fx")->accessibleDescription(), u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C"));
+        QCOMPARE(key("Rx")->accessibleDescription(), u8s("не задано. Вычисляется из U и I, P и U или P и I"));
 
         clickScript("C");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: не задано\n")));
@@ -118,16 +121,15 @@ private slots:
         QCOMPARE(readout(), QStringLiteral("0,"));
     }
 
-    // Keys outside the key table go on to "=", which the key preview has
-    // given the focus: Space on a key reached by Tab presses "=", and the
-    // range box is switched by the mouse alone.
-    void space_goes_to_equals() {
+    // Space switches the range box that Shift+Tab reached, and leaves the
+    // calculation as it was, "=" not pressed; the focus then goes to "=".
+    void space_switches_the_focused_range_box() {
         clickScript("2 + 3");
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab);
         QCOMPARE(focusedKey(), QStringLiteral("K"));
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-        QCOMPARE(readout(), QStringLiteral("5"));
-        QVERIFY(!key("K")->isChecked());
+        QCOMPARE(readout(), QStringLiteral("3,"));
+        QVERIFY(key("K")->isChecked());
         QCOMPARE(focusedKey(), QStringLiteral("="));
     }
 
