@@ -236,10 +236,9 @@ private slots:
         QTest::addColumn<QString>("focusAfter");
 
         // The key goes on to "=", which has the focus by then, and acts on it
-        // as on any focused button: Space presses it, an arrow moves the focus
-        // on from there (from "7" it would have gone to "6").
-        QTest::newRow("Space") << int(Qt::Key_Space) << "="
-                               << "=";
+        // as on any focused button: an arrow moves the focus on from there
+        // (from "7" it would have gone to "6"). Space is the window's own: it
+        // works the control it went down on (keyboard_test.cpp).
         QTest::newRow("letter A") << int(Qt::Key_A) << ""
                                   << "=";
         QTest::newRow("main-row 7") << int(Qt::Key_7) << ""
