@@ -34,7 +34,8 @@ std::vector<std::string> spoken() {
         // The utterance, then its voice: "'78.'{'established': False}".
         std::string text = line.substr(at + marker.size());
         if (const auto voice = text.rfind("{'"); voice != std::string::npos) text.erase(voice);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\'' || text.back() == '\r')) text.pop_back();
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\'' || text.back() == '\r'))
+            text.pop_back();
         out.push_back(text);
     }
     return out;
