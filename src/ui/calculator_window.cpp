@@ -305,7 +305,23 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
         event.accept();
         return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return false;  // the focus chain moves the focus
+    case Qt::Key_Backtab:
+        return false;  // the focus chain moves the focus
+    // A modifier or a lock alone is no key: Shift on its way to Shift+Tab
+    // must leave the focus where Tab put it, and a screen reader's own
+    // modifier (Caps Lock, Insert) where the user is listening.
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return false;
     default: break;
     }
 

@@ -214,6 +214,18 @@ private slots:
         QCOMPARE(windowFocus(), QStringLiteral("="));
     }
 
+    // Shift+Tab goes back through the keys one at a time: Shift, as it goes
+    // down first, leaves the focus where it is.
+    void shiftTabGoesBackKeyByKey() {
+        QCOMPARE(windowFocus(), QStringLiteral("="));
+        for (const char* expected : {"K", "Px", "Ix"}) {
+            send({Qt::Key_Shift, shift, {}});
+            send({Qt::Key_Backtab, shift, {}});
+            QCOMPARE(windowFocus(), QString::fromLatin1(expected));
+        }
+        QVERIFY(clicked.isEmpty());
+    }
+
     void boxFromTheKeyboard_data() {
         QTest::addColumn<Presses>("presses");
         QTest::addColumn<QString>("text");
