@@ -51,7 +51,7 @@ QAccessibleInterface* accessibleAnnouncement(const QString&, QObject* object) {
 
 }  // namespace
 
-Announcer::Announcer(QWidget& window) : window_(&window) {
+Announcer::Announcer(QWidget& window) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleAnnouncement), true);
     Q_UNUSED(factoryInstalled);
     auto* bar = new AnnouncementBar(&window);

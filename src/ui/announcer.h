@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 class QString;
 class QWidget;
 
@@ -18,6 +20,9 @@ public:
     void announce(const QString& text);
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QWidget* window_;
-    QWidget* notification_ = nullptr;
+#else
+    QWidget* notification_;
+#endif
 };
