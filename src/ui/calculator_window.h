@@ -8,6 +8,7 @@
 
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
+#include "ui/readout_label.h"
 
 class QIcon;
 class QKeyEvent;
@@ -31,7 +32,7 @@ public:
     void pressMappedKey(const QKeyEvent& event);
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
-    QLabel* readoutLabel() const { return readout_; }
+    ReadoutLabel* readoutLabel() const { return readout_; }
     const Calculator& calculator() const { return calculator_; }
     Calculator& calculator() { return calculator_; }
 
@@ -53,7 +54,7 @@ private:
 
     Calculator calculator_;
     std::array<QPushButton*, KeyCount> buttons_{};
-    QLabel* readout_ = nullptr;
+    ReadoutLabel* readout_ = nullptr;
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
