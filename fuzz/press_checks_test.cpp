@@ -460,6 +460,15 @@ TEST(PressChecks, PasteRules) {
     }
 }
 
+// L took a value and found nothing to compute.
+void tookInductance(Observed& a, float value) {
+    a.state.inductance = value;
+    a.state.entry = EntryState::Quantity;
+    a.state.lastOperation = Quantity::L;
+    a.state.fractionEntry = true;
+    a.state.operandCount = 1;
+}
+
 // A quantity key right after a paste that said what it is.
 TEST(PressChecks, PastedValueAtTheNextKey) {
     struct Row {
@@ -476,29 +485,13 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
          "4u7",
          Key::L,
          [](Observed& a) {
+             tookInductance(a, 4.7f);
              a.panel.readout = "4.7";
              a.panel.readoutNote = "L = 4.7 мкГ, вставлено «4u7»";
-             a.state.inductance = 4.7f;
-             a.state.entry = EntryState::Quantity;
-             a.state.lastOperation = Quantity::L;
-             a.state.fractionEntry = true;
-             a.state.operandCount = 1;
          },
          {},
          ""},
-        {"taken but not shown",
-         "4u7",
-         Key::L,
-         [](Observed& a) {
-             a.panel.readout = "4700000";
-             a.state.inductance = 4.7f;
-             a.state.entry = EntryState::Quantity;
-             a.state.lastOperation = Quantity::L;
-             a.state.fractionEntry = true;
-             a.state.operandCount = 1;
-         },
-         {},
-         "does not show it"},
+        {"taken but not shown", "4u7", Key::L, [](Observed& a) { tookInductance(a, 4.7f); }, {}, "does not show it"},
         {"refused", "47 nF", Key::L, [](Observed&) {}, {refusal}, ""},
         {"refused without its box", "47 nF", Key::L, [](Observed&) {}, {}, "exactly its refusal"},
         {"refused but stored",
