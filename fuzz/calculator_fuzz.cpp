@@ -109,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // keeps it so.
     if (const std::string what = panelBreachOf(observe(rig), separator); !what.empty())
         breach("after start-up: " + what, separator, bytes, 0, observe(rig));
+    // A paste that said what it is, for the quantity key pressed next.
+    std::optional<PastedValue> pasted;
     for (std::size_t i = 0; i < bytes.size();) {
         ++tally.presses;
         const Step step = stepAt(bytes, i);
@@ -125,9 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             breach("an exception escaped the press", separator, bytes, i, before);
         }
         std::span<const std::string> warnings(rig.view.warnings.data() + boxes, rig.view.warnings.size() - boxes);
-        const std::string what = step.key ? breachOf(*step.key, before, observe(rig), warnings, separator)
-                                          : pasteBreachOf(step.text, before, observe(rig), warnings, separator);
+        std::string what;
+        if (!step.key)
+            what = pasteBreachOf(step.text, before, observe(rig), warnings, separator);
+        else if (isQuantity(*step.key) && pasted)
+            what = pastedKeyBreachOf(*pasted, *step.key, before, observe(rig), warnings, separator);
+        else
+            what = breachOf(*step.key, before, observe(rig), warnings, separator);
         if (!what.empty()) breach(what, separator, bytes, i, before);
+        if (!step.key) {
+            // A refused paste leaves the value pasted before it.
+            if (warnings.empty()) pasted = pastedValue(step.text, separator, before.state.entry == EntryState::Sign);
+        } else if (*step.key != Key::Range) {
+            // Only a refusal leaves the value for its own key.
+            const bool refused =
+                isQuantity(*step.key) && pasted &&
+                !takenBy(*pasted, quantityOf(*step.key), before.panel.rangeChecked, separator).refusal.empty();
+            if (!refused) pasted.reset();
+        }
         // The window shows what the calculator holds, as the press left it.
         if (rig.view.drawn != rig.calc.panel())
             breach("the panel drawn is not the calculator's", separator, bytes, i, before);

@@ -14,6 +14,7 @@
 #include "engine/messages.h"
 #include "engine/readout_text.h"
 #include "quantities/describe.h"
+#include "quantities/formulas.h"
 #include "quantities/paste.h"
 #include "quantities/quantity_table.h"
 
@@ -269,6 +270,45 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.spokenState = after.panel.spokenState;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
     if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
+    return {};
+}
+
+std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed& before, const Observed& after,
+                              std::span<const std::string> warnings, char separator) {
+    const Quantity q = quantityOf(key);
+    const TakenPaste taken = takenBy(value, q, before.panel.rangeChecked, separator);
+    const bool unchanged = sameState(before.state, after.state) && before.panel == after.panel;
+    if (!taken.refusal.empty()) {
+        if (warnings.size() != 1 || warnings[0] != taken.refusal)
+            return "a pasted value for another key did not show exactly its refusal " + quoted(taken.refusal);
+        if (!unchanged) return "a quantity key that refused a pasted value changed the calculator";
+        return {};
+    }
+    // A value that does not store in this key faults before it is shown.
+    bool stores = true;
+    try {
+        const double factor = static_cast<float>(before.state.rangeFactor);
+        const float read = readSingle(taken.readout, separator);
+        toSingle(specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor);
+    } catch (const Fault&) {
+        stores = false;
+    }
+    if (!stores) {
+        if (warnings.size() != 1 || !isFaultMessage(warnings[0]))
+            return "a pasted value that does not store did not show its fault";
+        if (!unchanged) return "a pasted value that does not store changed the calculator";
+        return {};
+    }
+    // Otherwise the key goes on as if the readout had shown the value in its unit.
+    Observed shown = before;
+    shown.panel.readout = taken.readout;
+    if (std::string w = breachOf(key, shown, after, warnings, separator); !w.empty()) return w;
+    if (!warnings.empty()) return {};
+    if (after.state.entry == EntryState::Quantity) {
+        if (after.panel.readout != taken.readout) return "a key that took a pasted value does not show it";
+    } else if (after.panel.readoutNote.find("не принято") == std::string::npos) {
+        return "a key that computed over a pasted value does not say so";
+    }
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
 #include "engine/panel.h"
+#include "quantities/paste.h"
 
 // What must hold after every press, whatever came before it. The fuzz target
 // checks these after each press of a random key sequence; they are kept apart
@@ -44,3 +45,10 @@ std::string panelBreachOf(const Observed& observed, char separator);
 // parser's reason and changes nothing.
 std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
                           std::span<const std::string> warnings, char separator);
+
+// The same for a quantity key pressed right after a paste that said what it
+// is (a unit, a part code): the key either takes the value in its own unit
+// of the moment, as the readout it shows, or refuses it with a box that says
+// which key takes it and changes nothing.
+std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed& before, const Observed& after,
+                              std::span<const std::string> warnings, char separator);

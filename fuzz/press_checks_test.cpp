@@ -460,4 +460,66 @@ TEST(PressChecks, PasteRules) {
     }
 }
 
+// L took a value and found nothing to compute.
+void tookInductance(Observed& a, float value) {
+    a.state.inductance = value;
+    a.state.entry = EntryState::Quantity;
+    a.state.lastOperation = Quantity::L;
+    a.state.fractionEntry = true;
+    a.state.operandCount = 1;
+}
+
+// A quantity key right after a paste that said what it is.
+TEST(PressChecks, PastedValueAtTheNextKey) {
+    struct Row {
+        const char* name;
+        const char* pasted;
+        Key key;
+        void (*setUp)(Observed& after);
+        std::vector<std::string> warnings;
+        const char* breach;  // a part of the description, or "" for none
+    };
+    const std::string refusal = "«47 nF» — ёмкость; это значение берёт клавиша C";
+    const Row rows[] = {
+        {"taken in the key's unit",
+         "4u7",
+         Key::L,
+         [](Observed& a) {
+             tookInductance(a, 4.7f);
+             a.panel.readout = "4.7";
+             a.panel.readoutNote = "L = 4.7 мкГ, вставлено «4u7»";
+         },
+         {},
+         ""},
+        {"taken but not shown", "4u7", Key::L, [](Observed& a) { tookInductance(a, 4.7f); }, {}, "does not show it"},
+        {"refused", "47 nF", Key::L, [](Observed&) {}, {refusal}, ""},
+        {"refused without its box", "47 nF", Key::L, [](Observed&) {}, {}, "exactly its refusal"},
+        {"refused but stored",
+         "47 nF",
+         Key::L,
+         [](Observed& a) { a.state.inductance = 47000; },
+         {refusal},
+         "changed the calculator"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        before.panel.readout = "4700000";
+        before.state.entry = EntryState::Number;
+        before.state.resultShown = true;
+        before.state.fractionEntry = true;
+        Observed after = before;
+        row.setUp(after);
+        tellState(before);
+        tellState(after);
+        const auto value = pastedValue(row.pasted, '.', false);
+        ASSERT_TRUE(value.has_value());
+        const std::string found = pastedKeyBreachOf(*value, row.key, before, after, row.warnings, '.');
+        if (*row.breach == '\0')
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+    }
+}
+
 }  // namespace

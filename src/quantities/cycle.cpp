@@ -65,7 +65,7 @@ std::string whyNoFormula(const CalculatorState& st, Quantity q, std::string_view
     }
     std::string why;
     if (!signs.empty()) why = signs + " разных знаков";
-    if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " меньше одинарной точности");
+    if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " слишком мало");
     return why.empty() ? why : std::string(lead) + why + ", формулы их не берут";
 }
 

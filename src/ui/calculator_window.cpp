@@ -109,7 +109,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
     shown_.readout = "0.";
-    readout_ = new QLabel(QString::fromStdString(shown_.readout), this);
+    readout_ = new ReadoutLabel(QString::fromStdString(shown_.readout), this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));

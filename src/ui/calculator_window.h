@@ -9,6 +9,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
 #include "ui/announcer.h"
+#include "ui/readout_label.h"
 
 class QIcon;
 class QKeyEvent;
@@ -34,7 +35,7 @@ public:
     void pressMappedKey(const QKeyEvent& event);
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
-    QLabel* readoutLabel() const { return readout_; }
+    ReadoutLabel* readoutLabel() const { return readout_; }
     const Calculator& calculator() const { return calculator_; }
     Calculator& calculator() { return calculator_; }
 
@@ -59,7 +60,7 @@ private:
     Calculator calculator_;
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
-    QLabel* readout_ = nullptr;
+    ReadoutLabel* readout_ = nullptr;
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;

@@ -124,6 +124,18 @@ TEST_P(KeyNotes, EachKeySaysWhatItDid) {
     }
 }
 
+// A product too small for single precision counts as zero, and the note
+// says why known values computed nothing.
+TEST_P(KeyNotes, AProductTooSmallIsNamed) {
+    Rig rig(GetParam());
+    rig.changeState([](CalculatorState& st) {
+        st.voltage = 1e-30f;
+        st.current = 1e-30f;
+    });
+    rig.run("5 Rx");
+    EXPECT_EQ(rig.drawn().readoutNote, "R = 5 Ом, с индикатора: произведение U и I слишком мало, формулы их не берут");
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, KeyNotes, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 

@@ -324,6 +324,47 @@ private slots:
         QCOMPARE(focusedKey(), QStringLiteral("5"));
     }
 
+    // A long number is drawn smaller until 32 characters fit, and beyond
+    // that with its first and last digits; the label keeps the whole number
+    // for the clipboard and for screen readers, and the tooltip tells it.
+    void long_readout_data() {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits") << 12 << false << true;
+        QTest::newRow("smaller") << 28 << true << true;
+        QTest::newRow("31 digits and the point") << 31 << true << true;
+        QTest::newRow("cut in the middle") << 40 << true << false;
+    }
+    void long_readout() {
+        QFETCH(int, digits);
+        QFETCH(bool, smaller);
+        QFETCH(bool, whole);
+        QString typed;
+        for (int i = 0; i < digits; ++i)
+            typed += QString::number((i % 9) + 1) + QLatin1Char(' ');
+        clickScript(typed.trimmed());
+        ReadoutLabel* label = window->readoutLabel();
+        QCOMPARE(readout().size(), digits + 1);
+        const ReadoutLabel::Drawn drawn = label->drawn();
+        QVERIFY2(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= drawn.room, qPrintable(drawn.text));
+        QVERIFY(drawn.room > 0 && drawn.room < label->width());
+        QCOMPARE(drawn.font.pixelSize() < label->font().pixelSize(), smaller);
+        QCOMPARE(drawn.font.family(), label->font().family());
+        if (whole) {
+            QCOMPARE(drawn.text, readout());
+            QVERIFY(!label->toolTip().contains(u8s("Число целиком")));
+        } else {
+            QVERIFY(drawn.text.contains(QChar(0x2026)));
+            QVERIFY(drawn.text.startsWith(readout().left(6)));
+            QVERIFY(drawn.text.endsWith(readout().right(6)));
+            QCOMPARE(label->toolTip(), u8s("Число целиком: ") + readout());
+        }
+        // The picture is the one drawn: painted text within the frame.
+        const QImage picture = label->grab().toImage();
+        QCOMPARE(picture.size(), label->size() * picture.devicePixelRatio());
+    }
+
     void every_key_has_its_own_accessible_name() {
         QSet<QString> names;
         const auto buttons = window->findChildren<QPushButton*>();
