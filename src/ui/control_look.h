@@ -32,7 +32,12 @@ inline QFont fontOf(const FontSpec& look) {
     case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
 #endif
-    case Face::System: break;
+    case Face::System:
+#ifdef Q_OS_WIN
+        // The default family itself, unless it has a stand-in (useStandInFonts).
+        font.setFamily(QFont::substitute(font.family()));
+#endif
+        break;
     }
     font.setPixelSize(look.pixelSize);
     font.setWeight(look.bold ? QFont::Bold : QFont::Normal);

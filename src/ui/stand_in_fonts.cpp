@@ -33,6 +33,14 @@ void useStandInFonts(const QString& folder) {
         // Qt tries a family's substitutes when the family itself is missing.
         QFont::insertSubstitution(family, QString::fromLatin1(s.substitute));
     }
+#ifdef Q_OS_WIN
+    // There FreeType draws the window (standInFontEngine), and Windows'
+    // default family "System" is a bitmap face of one small size, in which
+    // the bold "-" of the System face came out as a dot of a few pixels. It
+    // is there, so Qt would never try a substitute: fontOf asks for this one.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
+        QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+#endif
 }
 
 std::optional<std::string> standInFontEngine(bool systemHasArial, int argc, const char* const* argv,

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ui/control_look.h"
 #include "ui/stand_in_fonts.h"
 
 class StandInFontsTest : public QObject {
@@ -34,6 +35,32 @@ private slots:
                 QCOMPARE(drawn.bold(), bold);
             }
         }
+    }
+
+    // Where Windows lacks Arial, FreeType draws the window, and the default
+    // family "System" there is a bitmap face of one small size: the System
+    // face (the "-" key's) is drawn in the bold stand-in at its own size.
+    // Where Windows has Arial, the face is the default family untouched.
+    void systemFaceHasABoldStandInWhereArialIsMissing() {
+#ifndef Q_OS_WIN
+        QSKIP("Linux draws the System face in the default family that fontconfig gives");
+#else
+        const bool ownArial = QFontDatabase::hasFamily(QStringLiteral("Arial"));
+        useStandInFonts(QStringLiteral(VYCH_FONT_DIR));
+        const QFont applicationFont = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("System")));
+        const QFont font = fontOf(System975Bold);
+        QApplication::setFont(applicationFont);
+
+        if (ownArial) {
+            QCOMPARE(font.family(), QStringLiteral("System"));
+        } else {
+            const QFontInfo drawn(font);
+            QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
+            QVERIFY(drawn.bold());
+            QCOMPARE(drawn.pixelSize(), 13);
+        }
+#endif
     }
 
     // FreeType draws the stand-ins where Windows lacks Arial, unless the
