@@ -37,7 +37,8 @@ UninstallCaption "$(UnCaption)"
 BrandingText "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Vychislitel"
-InstallDirRegKey HKCU "Software\Vychislitel" "InstallDir"
+; An update goes where the installed version is.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
 VIProductVersion "${VERSION}.0"
 !macro VERSION_KEYS lang description
@@ -229,7 +230,9 @@ Section
   File /r "${SOURCE}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
-  WriteRegStr HKCU "Software\Vychislitel" "InstallDir" "$INSTDIR"
+  ; Nothing is written outside the folder, the Start menu and the entry;
+  ; 1.0.0 kept the folder under this key as well.
+  DeleteRegKey HKCU "Software\Vychislitel"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
