@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QRect>
+#include <QVariant>
 
 #include "ui/control_table.h"
 
@@ -14,6 +15,10 @@ inline QRect toRect(const Twips& t) {
     const Pixels p = pixelsOf(t);
     return {p.left, p.top, p.width, p.height};
 }
+
+// The application's property that names the family the System face is drawn
+// in where it is not the default family.
+inline constexpr char SystemFaceStandIn[] = "vychSystemFaceStandIn";
 
 inline QFont fontOf(const FontSpec& look) {
     QFont font = QApplication::font();
@@ -34,8 +39,10 @@ inline QFont fontOf(const FontSpec& look) {
 #endif
     case Face::System:
 #ifdef Q_OS_WIN
-        // The default family itself, unless it has a stand-in (useStandInFonts).
-        font.setFamily(QFont::substitute(font.family()));
+        // The default family, unless the stand-ins draw the window
+        // (useStandInFonts): the default family drew nothing there.
+        if (const QVariant standIn = QCoreApplication::instance()->property(SystemFaceStandIn); standIn.isValid())
+            font.setFamily(standIn.toString());
 #endif
         break;
     }

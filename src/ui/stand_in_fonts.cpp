@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stand_in_fonts.h"
 
+#include "ui/control_look.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -34,12 +37,13 @@ void useStandInFonts(const QString& folder) {
         QFont::insertSubstitution(family, QString::fromLatin1(s.substitute));
     }
 #ifdef Q_OS_WIN
-    // There FreeType draws the window (standInFontEngine), and Windows'
-    // default family "System" is a bitmap face of one small size, in which
-    // the bold "-" of the System face came out as a dot of a few pixels. It
-    // is there, so Qt would never try a substitute: fontOf asks for this one.
+    // There FreeType draws the window (standInFontEngine), and the default
+    // family (MS Shell Dlg under Wine) has no face it can draw: the bold "-"
+    // of the System face came out as the hyphen of a serif fallback, a dot
+    // of 4x2 pixels. The bold stand-in draws it; the default family stays
+    // as it is for everything else.
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
-        QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+        QCoreApplication::instance()->setProperty(SystemFaceStandIn, QStringLiteral("Liberation Sans"));
 #endif
 }
 

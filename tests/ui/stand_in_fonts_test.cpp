@@ -38,22 +38,18 @@ private slots:
     }
 
     // Where Windows lacks Arial, FreeType draws the window, and the default
-    // family "System" there is a bitmap face of one small size: the System
-    // face (the "-" key's) is drawn in the bold stand-in at its own size.
-    // Where Windows has Arial, the face is the default family untouched.
+    // family has no face there that it can draw: the System face (the "-"
+    // key's) is drawn in the bold stand-in at its own size. Where Windows
+    // has Arial, the face is the default family, untouched.
     void systemFaceHasABoldStandInWhereArialIsMissing() {
 #ifndef Q_OS_WIN
         QSKIP("Linux draws the System face in the default family that fontconfig gives");
 #else
         const bool ownArial = QFontDatabase::hasFamily(QStringLiteral("Arial"));
         useStandInFonts(QStringLiteral(VYCH_FONT_DIR));
-        const QFont applicationFont = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("System")));
         const QFont font = fontOf(System975Bold);
-        QApplication::setFont(applicationFont);
-
         if (ownArial) {
-            QCOMPARE(font.family(), QStringLiteral("System"));
+            QCOMPARE(font.family(), QApplication::font().family());
         } else {
             const QFontInfo drawn(font);
             QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
