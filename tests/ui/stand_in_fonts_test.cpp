@@ -39,7 +39,7 @@ private slots:
 
     // Where Windows lacks Arial, FreeType draws the window, and the default
     // family has no face there that it can draw: the System face (the "-"
-    // key's) is drawn in the bold stand-in at its own size. Where Windows
+    // key's) is drawn in DejaVu Sans Bold at its own size, as on Linux. Where Windows
     // has Arial, the face is the default family, untouched.
     void systemFaceHasABoldStandInWhereArialIsMissing() {
 #ifndef Q_OS_WIN
@@ -52,7 +52,7 @@ private slots:
             QCOMPARE(font.family(), QApplication::font().family());
         } else {
             const QFontInfo drawn(font);
-            QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(drawn.family(), QStringLiteral("DejaVu Sans"));
             QVERIFY(drawn.bold());
             QCOMPARE(drawn.pixelSize(), 13);
         }
