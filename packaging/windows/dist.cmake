@@ -37,6 +37,7 @@ file(COPY_FILE /usr/share/doc/gcc-mingw-w64-base/copyright ${licences}/MinGW-GCC
 file(COPY_FILE /usr/share/doc/mingw-w64-common/copyright ${licences}/MinGW-w64.txt)
 file(COPY_FILE /usr/share/doc/fonts-liberation/copyright ${licences}/Liberation-fonts.txt)
 file(COPY_FILE /usr/share/doc/fonts-comic-neue/copyright ${licences}/Comic-Neue-font.txt)
+file(COPY_FILE /usr/share/doc/fonts-dejavu-core/copyright ${licences}/DejaVu-fonts.txt)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT}/${name}.zip --format=zip ${name}
   WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QRect>
+#include <QVariant>
 
 #include "ui/control_table.h"
 
@@ -14,6 +15,10 @@ inline QRect toRect(const Twips& t) {
     const Pixels p = pixelsOf(t);
     return {p.left, p.top, p.width, p.height};
 }
+
+// The application's property that names the family the System face is drawn
+// in where it is not the default family.
+inline constexpr char SystemFaceStandIn[] = "vychSystemFaceStandIn";
 
 inline QFont fontOf(const FontSpec& look) {
     QFont font = QApplication::font();
@@ -32,7 +37,14 @@ inline QFont fontOf(const FontSpec& look) {
     case Face::Arial: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case Face::ComicSans: font.setFamily(QStringLiteral("Comic Neue")); break;
 #endif
-    case Face::System: break;
+    case Face::System:
+#ifdef Q_OS_WIN
+        // The default family, unless the stand-ins draw the window
+        // (useStandInFonts): the default family drew nothing there.
+        if (const QVariant standIn = QCoreApplication::instance()->property(SystemFaceStandIn); standIn.isValid())
+            font.setFamily(standIn.toString());
+#endif
+        break;
     }
     font.setPixelSize(look.pixelSize);
     font.setWeight(look.bold ? QFont::Bold : QFont::Normal);

@@ -14,39 +14,14 @@
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"
+#include "ui/console_text.h"
 #include "ui/exit_watch.h"
+#include "ui/running_mark.h"
 #include "ui/stand_in_fonts.h"
 
 namespace {
 
 #ifdef _WIN32
-// A program of the Windows GUI subsystem starts without a console of its own:
-// the text goes to the file or pipe that the stream was redirected to, else
-// to the console of the command prompt that started the program. A console
-// is written in UTF-16, which it shows whatever its code page.
-// 0, or 1 when it could not be written.
-int writtenTo(DWORD stream, const std::string& text) {
-    HANDLE out = GetStdHandle(stream);
-    if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) == FILE_TYPE_UNKNOWN) {
-        // Fails harmlessly when the program is attached already.
-        AttachConsole(ATTACH_PARENT_PROCESS);
-        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                          nullptr);
-        if (out == INVALID_HANDLE_VALUE) return 1;
-    }
-    DWORD written = 0;
-    if (DWORD mode = 0; GetConsoleMode(out, &mode)) {
-        const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-        std::wstring wide(std::size_t(size), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-        return WriteConsoleW(out, wide.data(), DWORD(wide.size()), &written, nullptr) ? 0 : 1;
-    }
-    return WriteFile(out, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size() ? 0 : 1;
-}
-
-int printed(const std::string& text) { return writtenTo(STD_OUTPUT_HANDLE, text); }
-void complain(const std::string& text) { writtenTo(STD_ERROR_HANDLE, text); }
-
 bool systemHasArial() {
     wchar_t dir[MAX_PATH];
     const UINT size = GetWindowsDirectoryW(dir, MAX_PATH);
@@ -54,13 +29,6 @@ bool systemHasArial() {
     const std::wstring arial = std::wstring(dir, size) + L"\\Fonts\\arial.ttf";
     return GetFileAttributesW(arial.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-#else
-// 0, or 1 when standard output could not be written (a closed pipe, a full disk).
-int printed(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
-}
-void complain(const std::string& text) { std::fputs(text.c_str(), stderr); }
 #endif
 
 // While the toolkit starts, its messages are held back: when it finds no
@@ -117,6 +85,7 @@ int main(int argc, char* argv[]) {
     case Request::Window: break;
     }
 
+    markRunning();
     start.arguments.assign(argv, argv + argc);
     for (const std::string& argument : start.arguments)
         start.argv.push_back(argument.c_str());

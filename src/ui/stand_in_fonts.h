@@ -9,7 +9,9 @@
 // The window is designed in Arial and Comic Sans MS. Windows has both as
 // its own, but not every Windows (nor Wine) does: where one is missing, the
 // face that stands in for it on Linux, shipped with the program in FOLDER,
-// is loaded and takes its place. The calls after the first do nothing.
+// is loaded and takes its place. Where Windows lacks Arial, the System face
+// (the default family, bold) is drawn in DejaVu Sans Bold, as on Linux
+// (fontOf takes it). The calls after the first do nothing.
 void useStandInFonts(const QString& folder);
 
 // Where the stand-ins draw the window on Windows, they are drawn with

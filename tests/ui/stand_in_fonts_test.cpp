@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ui/control_look.h"
 #include "ui/stand_in_fonts.h"
 
 class StandInFontsTest : public QObject {
@@ -34,6 +35,28 @@ private slots:
                 QCOMPARE(drawn.bold(), bold);
             }
         }
+    }
+
+    // Where Windows lacks Arial, FreeType draws the window, and the default
+    // family has no face there that it can draw: the System face (the "-"
+    // key's) is drawn in DejaVu Sans Bold at its own size, as on Linux. Where Windows
+    // has Arial, the face is the default family, untouched.
+    void systemFaceHasABoldStandInWhereArialIsMissing() {
+#ifndef Q_OS_WIN
+        QSKIP("Linux draws the System face in the default family that fontconfig gives");
+#else
+        const bool ownArial = QFontDatabase::hasFamily(QStringLiteral("Arial"));
+        useStandInFonts(QStringLiteral(VYCH_FONT_DIR));
+        const QFont font = fontOf(System975Bold);
+        if (ownArial) {
+            QCOMPARE(font.family(), QApplication::font().family());
+        } else {
+            const QFontInfo drawn(font);
+            QCOMPARE(drawn.family(), QStringLiteral("DejaVu Sans"));
+            QVERIFY(drawn.bold());
+            QCOMPARE(drawn.pixelSize(), 13);
+        }
+#endif
     }
 
     // FreeType draws the stand-ins where Windows lacks Arial, unless the

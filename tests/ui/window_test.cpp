@@ -12,6 +12,7 @@
 
 #include "ui/calculator_window.h"
 #include "ui/centring.h"
+#include "ui/control_look.h"
 #include "window_fixture.h"
 
 namespace {
@@ -134,8 +135,12 @@ private slots:
         QCOMPARE(text, caption);
         QCOMPARE(w->geometry(), place);
         // The family actually used, not just the one asked for: a missing
-        // font would fall back silently.
-        const QString expectedFamily = family == SystemFace ? QFontInfo(QApplication::font()).family() : family;
+        // font would fall back silently. The System face is the default
+        // family, or where Windows lacks Arial its stand-in.
+        const QVariant systemStandIn = QCoreApplication::instance()->property(SystemFaceStandIn);
+        const QString systemFamily =
+            systemStandIn.isValid() ? systemStandIn.toString() : QFontInfo(QApplication::font()).family();
+        const QString expectedFamily = family == SystemFace ? systemFamily : family;
         QCOMPARE(QFontInfo(w->font()).family(), expectedFamily);
         QCOMPARE(w->font().pixelSize(), pixelSize);
         QCOMPARE(w->font().weight(), bold ? QFont::Bold : QFont::Normal);
