@@ -101,7 +101,7 @@ LangString WelcomeText ${LANG_RUSSIAN} "Программа установит «
 LangString DirSubtitle ${LANG_ENGLISH} "Choose the folder in which to install ${APP}."
 LangString DirSubtitle ${LANG_RUSSIAN} "Выберите папку для установки программы «${APP}»."
 LangString DirTop ${LANG_ENGLISH} "Setup will install ${APP} in the following folder. To install in a different folder, click Browse and select another folder. $_CLICK"
-LangString DirTop ${LANG_RUSSIAN} "Программа «${APP}» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор…» и выберите папку. $_CLICK"
+LangString DirTop ${LANG_RUSSIAN} "Программа «${APP}» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и выберите папку. $_CLICK"
 LangString InstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP} is being installed."
 LangString InstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт копирование файлов программы «${APP}»…"
 LangString FinishTitle ${LANG_ENGLISH} "Completing ${APP} Setup"
