@@ -255,6 +255,7 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     if (s.resultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
     if (after.panel.readoutNote != pasteNote(number, signWaits))
         return "the readout's note does not say what a value with a unit became";
+    if (!after.panel.readoutValue.empty()) return "a pasted number still copies as the value before it";
     // Only the entry may change: the readout, its note (written and spoken),
     // what "=" says of it and the words that say how typing goes on.
     CalculatorState expected = before.state;
@@ -267,6 +268,7 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutTip = after.panel.readoutTip;
     expectedPanel.readoutDescription = after.panel.readoutDescription;
     expectedPanel.readoutNoteSpoken = after.panel.readoutNoteSpoken;
+    expectedPanel.readoutValue.clear();
     expectedPanel.spokenState = after.panel.spokenState;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
     if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;

@@ -2,6 +2,7 @@
 #include "calculator/calculator.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "calculator/notes.h"
@@ -40,6 +41,17 @@ void Calculator::paste(std::string_view text) {
     runQueued();
 }
 
+void Calculator::act(Quantity q, KeyAction action) {
+    queued_.emplace_back(Action{q, action});
+    runQueued();
+}
+
+std::string Calculator::valueText(Quantity q) const {
+    const float stored = registerOf(session_.state, q);
+    if (stored == 0 || !std::isfinite(stored)) return {};
+    return registerWithUnit(stored, q, session_.panel.rangeChecked, session_.separator);
+}
+
 void Calculator::runQueued() {
     if (pressing_) return;
     pressing_ = true;
@@ -52,6 +64,8 @@ void Calculator::runQueued() {
         queued_.pop_front();
         if (const Key* key = std::get_if<Key>(&next))
             pressNow(*key);
+        else if (const Action* action = std::get_if<Action>(&next))
+            actNow(*action);
         else
             pasteNow(std::get<std::string>(next));
     }
@@ -63,6 +77,7 @@ void Calculator::pressNow(Key key) {
     } catch (const Fault& fault) {
         session_.warn(fault.what());
     }
+    record();
     // Any key but the range box takes the pasted number or replaces it. A
     // quantity key that refused it leaves it for the key it is meant for.
     if (key != Key::Range && !pasteRefused_) pasted_.reset();
@@ -75,6 +90,55 @@ void Calculator::pressNow(Key key) {
                              : Spoken::Press);
 }
 
+void Calculator::actNow(const Action& action) {
+    const Quantity q = action.quantity;
+    std::string said;
+    try {
+        if (action.action == KeyAction::Forget) {
+            forgetQuantity(session_, q);
+            said = std::string(letterOf(q)) + " забыто";
+        } else if (auto given = givenTo(q)) {
+            setQuantity(session_, q, *given);
+        }
+    } catch (const Fault& fault) {
+        session_.warn(fault.what());
+    }
+    record();
+    // Forgetting leaves the readout and what was pasted for it as they were.
+    if (action.action == KeyAction::SetFromReadout && !pasteRefused_) pasted_.reset();
+    pasteRefused_ = false;
+    finish(action.action == KeyAction::SetFromReadout, Spoken::Press, said);
+}
+
+std::optional<Given> Calculator::givenTo(Quantity q) {
+    if (!pasted_) return Given{};
+    Given given{{}, pasted_->quoted};
+    if (pasted_->value) {
+        TakenPaste taken = takenBy(*pasted_->value, q, session_.panel.rangeChecked, session_.separator);
+        if (!taken.refusal.empty()) {
+            pasteRefused_ = true;
+            session_.warn(taken.refusal);
+            return std::nullopt;
+        }
+        given.readout = std::move(taken.readout);
+    }
+    return given;
+}
+
+void Calculator::record() {
+    if (session_.calculated) {
+        const auto line = calculationLine(*session_.calculated, session_.separator);
+        session_.results.insert(session_.results.begin(), line);
+        session_.calculated.reset();
+    }
+    for (std::string& line : session_.results) {
+        if (line.empty()) continue;
+        const bool dropped = tape_.add(std::move(line));
+        view_.taped(tape_.newest(), dropped);
+    }
+    session_.results.clear();
+}
+
 void Calculator::pasteNow(std::string_view text) {
     const auto pasted = pastedNumber(text, session_.separator, session_.panel.rangeChecked);
     if (const auto* refusal = std::get_if<std::string>(&pasted)) {
@@ -84,6 +148,7 @@ void Calculator::pasteNow(std::string_view text) {
         const bool signTurned = enterPasted(session_, number);
         Panel& panel = session_.panel;
         panel.readoutNote = pasteNote(number, signTurned);
+        panel.readoutValue.clear();
         if (!panel.readoutNote.empty())
             panel.readoutNoteSpoken =
                 "вставлено " +
@@ -96,11 +161,13 @@ void Calculator::pasteNow(std::string_view text) {
 
 void Calculator::restore(const CalculatorState& state, std::string readout) {
     session_.state = state;
+    session_.calculated.reset();
+    session_.results.clear();
     pasted_.reset();
     session_.setReadout(std::move(readout));
 }
 
-void Calculator::finish(bool operationMayChange, Spoken spoken) {
+void Calculator::finish(bool operationMayChange, Spoken spoken, std::string_view said) {
     for (Warning& warning : session_.warnings) {
         // The readout's texts as they stood at that step, too.
         Panel& shown = warning.shown;
@@ -149,7 +216,9 @@ void Calculator::finish(bool operationMayChange, Spoken spoken) {
     }
     if (notes) panel.spokenState = spokenState(panel, pendingSpoken_, sep);
     view_.draw(panel);
-    if (spoken != Spoken::Nothing)
+    if (!said.empty())
+        view_.announce(said);
+    else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel, pendingSpoken_, spoken == Spoken::OperatorPress && operationSet, sep));
 }
 
@@ -161,17 +230,8 @@ void Calculator::run(Key key) {
     }
     if (isQuantity(key)) {
         const Quantity q = quantityOf(key);
-        if (!pasted_) return pressQuantity(session_, q);
-        Given given{{}, pasted_->quoted};
-        if (pasted_->value) {
-            TakenPaste taken = takenBy(*pasted_->value, q, session_.panel.rangeChecked, session_.separator);
-            if (!taken.refusal.empty()) {
-                pasteRefused_ = true;
-                return session_.warn(taken.refusal);
-            }
-            given.readout = std::move(taken.readout);
-        }
-        return pressQuantity(session_, q, given);
+        if (auto given = givenTo(q)) pressQuantity(session_, q, *given);
+        return;
     }
     switch (key) {
     case Key::Decibel: return pressDecibel(session_);

@@ -10,8 +10,10 @@
 #include <variant>
 
 #include "calculator/calculator_view.h"
+#include "calculator/tape.h"
 #include "engine/keys.h"
 #include "engine/session.h"
+#include "quantities/cycle.h"
 #include "quantities/paste.h"
 
 // The whole calculator without a window: the engine and the quantity layer
@@ -33,6 +35,23 @@ public:
     // says why, and changes nothing.
     void paste(std::string_view text);
 
+    // What a quantity key's menu does besides copying: "Задать из
+    // индикатора" stores the readout as the key's quantity without a
+    // formula; "Забыть значение" makes the register unknown again. Each is
+    // a press of its own: a fault becomes a warning, and the results go on
+    // the tape.
+    enum class KeyAction { SetFromReadout, Forget };
+    void act(Quantity q, KeyAction action);
+
+    // "Копировать значение": the register whole, with the unit the key
+    // shows ("5,032921 МГц"); empty while the register is unknown.
+    std::string valueText(Quantity q) const;
+
+    // The results shown in this run, with what made them; the view is told
+    // of each new line as it comes (CalculatorView::taped).
+    const Tape& tape() const { return tape_; }
+    void clearTape() { tape_.clear(); }
+
     const CalculatorState& state() const { return session_.state; }
     const Panel& panel() const { return session_.panel; }
     char separator() const { return session_.separator; }
@@ -46,6 +65,17 @@ private:
     void run(Key key);
     void pressNow(Key key);
     void pasteNow(std::string_view text);
+    struct Action {
+        Quantity quantity;
+        KeyAction action;
+    };
+    void actNow(const Action& action);
+    // What a quantity key, or its "Задать из индикатора", takes besides the
+    // readout: the last paste, in the key's unit. None where the key
+    // refuses the paste; the warning is raised.
+    std::optional<Given> givenTo(Quantity q);
+    // Puts what the press computed on the tape and tells the view.
+    void record();
     // Runs what came in while a press was under way, in order.
     void runQueued();
     // Shows the warnings the press raised, each over the panel it was raised
@@ -54,7 +84,7 @@ private:
     // operation is written out only after a press that can change it, and
     // every text only when what it tells of has changed.
     enum class Spoken { Nothing, Press, OperatorPress };
-    void finish(bool operationMayChange, Spoken spoken);
+    void finish(bool operationMayChange, Spoken spoken, std::string_view said = {});
 
     Session session_;
     CalculatorView& view_;
@@ -83,5 +113,6 @@ private:
     // press a key while a warning box of the press is open. It waits for
     // the press, and its boxes, to end.
     bool pressing_ = false;
-    std::deque<std::variant<Key, std::string>> queued_;
+    std::deque<std::variant<Key, std::string, Action>> queued_;
+    Tape tape_;
 };

@@ -25,6 +25,10 @@ public:
     // its last warning box has closed: the readout, in words made for speech.
     virtual void announce(std::string_view /*text*/) {}
 
+    // A line was added to the calculator's tape (Calculator::tape); the
+    // oldest line made way for it where the tape was full.
+    virtual void taped(std::string_view /*line*/, bool /*oldestDropped*/) {}
+
     // Whether the view shows the texts that tell what the calculator holds
     // (the keys' tooltips, the readout's tooltip and description). They are
     // written only for a view that shows them: a press that only computes

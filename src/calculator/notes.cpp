@@ -39,6 +39,16 @@ std::optional<std::pair<std::string, Key>> pendingOperation(const CalculatorStat
 
 }  // namespace
 
+std::string calculationLine(const Session::Calculation& calculation, char separator) {
+    try {
+        return operandText(calculation.first, separator) + ' ' +
+               std::string(specOf(operatorKey(calculation.op)).caption) + ' ' +
+               operandText(calculation.second, separator) + " = " + operandText(calculation.result, separator);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 std::string describePending(const CalculatorState& state, char separator) {
     const auto pending = pendingOperation(state, separator);
     return pending ? pending->first + ' ' + std::string(specOf(pending->second).caption) : std::string();

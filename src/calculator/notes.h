@@ -6,6 +6,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/panel.h"
+#include "engine/session.h"
 
 // The texts that tell the user what the calculator holds beyond the readout.
 // A tooltip is no press: these never throw, whatever the state holds.
@@ -36,3 +37,7 @@ std::string spokenAfterPress(const Panel& panel, std::string_view pendingSpoken,
 // What "=" describes to a screen reader, where the focus is: the readout
 // and the pending operation ("7, ожидает 12 плюс").
 std::string spokenState(const Panel& panel, std::string_view pendingSpoken, char separator);
+
+// An operation as the tape records it: "12 + 5 = 17", the operands as the
+// operator key read them and the operator as its key shows it.
+std::string calculationLine(const Session::Calculation& calculation, char separator);

@@ -47,22 +47,27 @@ void combineOperands(Session& s) {
     const double b = st.secondOperand.asNumber(sep);
 
     if (const auto* pending = std::get_if<Operation>(&st.lastOperation)) {
+        const TaggedValue first = st.accumulator;
+        bool computed = *pending != Operation::Equals;
         switch (*pending) {
         case Operation::Add: st.accumulator = TaggedValue::number(checked(a + b)); break;
         case Operation::Subtract: st.accumulator = TaggedValue::number(checked(a - b)); break;
         case Operation::Multiply: st.accumulator = TaggedValue::number(checked(a * b)); break;
         case Operation::Divide:
             // The division is dropped and the chain goes on from the accumulator.
-            if (st.secondOperand.equalsZero(sep))
+            if (st.secondOperand.equalsZero(sep)) {
                 s.warn(messages::DivisionByZero);
-            else
+                computed = false;
+            } else {
                 st.accumulator = TaggedValue::number(checked(a / b));
+            }
             break;
         case Operation::Equals:
             // After "=" the next number starts a new calculation.
             st.accumulator = TaggedValue::number(b);
             break;
         }
+        if (computed) s.calculated = Session::Calculation{first, *pending, st.secondOperand, st.accumulator};
     }
     s.setReadout(st.accumulator.asText(sep));
     st.operandCount = 1;

@@ -31,6 +31,9 @@ struct Panel {
     std::string readoutNote;
     // The same note made for speech: "F 5,032 мегагерца, из L и C".
     std::string readoutNoteSpoken;
+    // The value the note is about, whole and with its unit, where the note
+    // names a register: "5,032921 МГц" while the readout shows [5.032].
+    std::string readoutValue;
     // The texts the window shows for these, written once a press is over and
     // only when what they tell of has changed: a press that only computes
     // never pays for them. A quantity key's note is its tooltip and what a

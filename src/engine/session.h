@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,19 @@ struct Session {
     Panel panel;
     char separator;
     std::vector<Warning> warnings;
+    // What the running press computed and showed, for the record of
+    // results the user can look back on: an operation with both operands as
+    // they were read, and the lines the quantity layer writes of its own
+    // results ("F = 5,032921 МГц (L = 10 мкГ, C = 100 пФ)"). Emptied by the
+    // caller before each press.
+    struct Calculation {
+        TaggedValue first;
+        Operation op;
+        TaggedValue second;
+        TaggedValue result;
+    };
+    std::optional<Calculation> calculated;
+    std::vector<std::string> results;
 
     const std::string& readout() const { return panel.readout; }
     // A note tells what the number on the readout is: a key that changes the
@@ -35,6 +49,7 @@ struct Session {
         panel.readout = std::move(text);
         panel.readoutNote.clear();
         panel.readoutNoteSpoken.clear();
+        panel.readoutValue.clear();
     }
     // Fixed readout texts are written with the user's separator: "0." is "0,"
     // under a comma locale.

@@ -82,17 +82,20 @@ std::string givenWords(const Session& s, const Given& given) {
 
 }  // namespace
 
-// A fault ends the press at its step with the earlier steps' effect kept.
-// Every store goes through toSingle before the register is written, so a
-// register whose own store faults keeps the value it had just before.
-void pressQuantity(Session& s, Quantity q, const Given& given) {
+namespace {
+
+// The key's first steps, the same whether a formula follows or not: the
+// given value or the readout is stored, scaled to the register's unit, and
+// the readout counts as the key's. A fault ends the press at its step with
+// the earlier steps' effect kept. Every store goes through toSingle before
+// the register is written, so a register whose own store faults keeps the
+// value it had just before.
+void storeGiven(Session& s, Quantity q, const Given& given) {
     CalculatorState& st = s.state;
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     // The factor enters as single precision; the scaling itself is double.
     const double factor = static_cast<float>(st.rangeFactor);
-    const bool checked = s.panel.rangeChecked;
-    const std::string words = givenWords(s, given);
 
     if (!given.readout.empty()) {
         // A value given in place of the readout must store before it is
@@ -108,6 +111,25 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     st.lastOperation = q;
     st.fractionEntry = true;
     incrementOperandCount(st);
+}
+
+// Where the value came from, as the record of results says it: "с
+// индикатора", "вставлено «4u7»".
+std::string source(const Given& given) {
+    return given.pasted.empty() ? std::string("с индикатора") : "вставлено " + given.pasted;
+}
+
+}  // namespace
+
+void pressQuantity(Session& s, Quantity q, const Given& given) {
+    CalculatorState& st = s.state;
+    float& reg = registerOf(st, q);
+    const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
+    const double factor = static_cast<float>(st.rangeFactor);
+    const bool checked = s.panel.rangeChecked;
+    const std::string words = givenWords(s, given);
+
+    storeGiven(s, q, given);
 
     // A guard is taken when the key's pressed state equals its test. The
     // toolkit reports a key pressed throughout its own click, from the mouse
@@ -115,11 +137,11 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     // has no pressed state to ask for.
     const Guard* guard = firstHolding(st, q);
     if (!guard) {
-        s.panel.readoutNote = stated(st, q, checked, s.separator) +
-                              (given.pasted.empty() ? ", с индикатора" : ", вставлено " + given.pasted) +
-                              whyNoFormula(st, q);
+        s.panel.readoutNote = stated(st, q, checked, s.separator) + ", " + source(given) + whyNoFormula(st, q);
         s.panel.readoutNoteSpoken =
             spokenStated(s, q) + (given.pasted.empty() ? ", с индикатора" : ", вставлено") + whyNoFormula(st, q, ", ");
+        s.panel.readoutValue = registerWithUnit(reg, q, checked, s.separator);
+        s.results.push_back(stated(st, q, checked, s.separator) + " (" + source(given) + ")");
         return;
     }
     const float frequencyBefore = st.frequency;
@@ -133,17 +155,43 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     s.setReadout(writeSingle(cut, s.separator));
     std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
     std::string spoken = spokenStated(s, q) + ", из " + pairOf(*guard);
+    std::string result = stated(st, q, checked, s.separator) + " (" + stated(st, guard->first, checked, s.separator) +
+                         ", " + stated(st, guard->second, checked, s.separator) + ")";
     // The third formulas settle the frequency first: it changed unseen.
-    if (q != Quantity::F && std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(st.frequency))
+    if (q != Quantity::F &&
+        std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(st.frequency)) {
         note += "; " + stated(st, Quantity::F, checked, s.separator);
+        result += "; " + stated(st, Quantity::F, checked, s.separator);
+    }
     if (!words.empty()) {
-        note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete)";
-        spoken += ". " + withoutQuotes(words) + " не принято, группа уже решена. Сброс всего, C или Delete";
+        const std::string letter(letterOf(q));
+        note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete; задать только " + letter +
+                " — «Задать из индикатора» в меню клавиши)";
+        spoken += ". " + withoutQuotes(words) +
+                  " не принято, группа уже решена. Сброс всего, C или Delete. Задать только " + letter +
+                  ", пункт Задать из индикатора в меню клавиши";
     }
     s.panel.readoutNote = std::move(note);
     s.panel.readoutNoteSpoken = std::move(spoken);
+    s.panel.readoutValue = registerWithUnit(reg, q, checked, s.separator);
+    s.results.push_back(std::move(result));
 
     st.entry = EntryState::Number;
     st.operandCount = 0;
     st.resultShown = true;
+}
+
+void setQuantity(Session& s, Quantity q, const Given& given) {
+    storeGiven(s, q, given);
+    const bool checked = s.panel.rangeChecked;
+    const std::string value = registerWithUnit(registerOf(s.state, q), q, checked, s.separator);
+    s.panel.readoutNote = stated(s.state, q, checked, s.separator) + ", задано (" + source(given) + ")";
+    s.panel.readoutNoteSpoken = spokenStated(s, q) + ", задано";
+    s.panel.readoutValue = value;
+    s.results.push_back(std::string(letterOf(q)) + " := " + value + " (задано)");
+}
+
+void forgetQuantity(Session& s, Quantity q) {
+    registerOf(s.state, q) = 0;
+    s.results.push_back(std::string(letterOf(q)) + " забыто");
 }

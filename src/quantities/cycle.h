@@ -20,3 +20,12 @@ struct Given {
 // although known registers were there whose product no formula takes, or
 // computed although the user had just given a number.
 void pressQuantity(Session& s, Quantity q, const Given& given = {});
+
+// What a quantity key's menu does, apart from the cycle. "Задать из
+// индикатора" stores the readout (or the given value) as the key's quantity
+// and runs no formula, whatever its group holds: the way to change one value
+// of a solved group. The readout, the entry state and the other registers
+// are left as the key leaves them when no formula applies.
+void setQuantity(Session& s, Quantity q, const Given& given = {});
+// "Забыть значение": the register is unknown (0) again; nothing else changes.
+void forgetQuantity(Session& s, Quantity q);

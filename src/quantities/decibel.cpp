@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/decibel.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "engine/messages.h"
 #include "engine/readout_text.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
 #include "quantities/spoken.h"
+
+namespace {
+
+// The level as the readout rounds it, with its one decimal always written:
+// "6,0" on the tape where the readout shows [6].
+std::string oneDecimal(double level, char separator) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, level + 0.0, std::chars_format::fixed, 1);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
+}  // namespace
 
 void pressDecibel(Session& s) {
     CalculatorState& st = s.state;
@@ -21,9 +39,13 @@ void pressDecibel(Session& s) {
         const double magnitude = std::fabs(readDouble(s.readout(), s.separator));
         st.decibels = toSingle(std::log(magnitude) / std::log(10.0) * factor);
         const double shown = displayCut(st.decibels, 1);
+        std::string ratio = s.readout();
+        if (ratio.size() > 1 && ratio.back() == s.separator) ratio.pop_back();
         s.setReadout(writeSingle(toSingle(shown), s.separator));
-        s.panel.readoutNote = writeDigits(st.decibels, 7, s.separator) +
-                              (factor == 10.0 ? " дБ, по мощности (после P)" : " дБ, по напряжению");
+        s.panel.readoutValue = writeDigits(st.decibels, 7, s.separator) + " дБ";
+        s.panel.readoutNote = s.panel.readoutValue + (factor == 10.0 ? ", по мощности (после P)" : ", по напряжению");
+        s.results.push_back("дБ: " + oneDecimal(shown, s.separator) +
+                            (factor == 10.0 ? " (по мощности " : " (по напряжению ") + ratio + ")");
         s.panel.readoutNoteSpoken = spokenNumber(s.readout(), s.separator) + ' ' +
                                     std::string(agreeing(s.readout(), s.separator, "децибел", "децибела")) +
                                     (factor == 10.0 ? ", по мощности, после P" : ", по напряжению");
