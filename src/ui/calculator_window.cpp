@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -15,8 +16,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/messages.h"
@@ -27,6 +30,7 @@
 #include "ui/control_look.h"
 #include "ui/control_table.h"
 #include "ui/frame_extents.h"
+#include "ui/journal_window.h"
 #include "ui/keymap.h"
 #include "ui/stand_in_fonts.h"
 
@@ -134,10 +138,22 @@ void CalculatorWindow::buildControls() {
     copy->setObjectName(QStringLiteral("CopyReadout"));
     connect(copy, &QAction::triggered, this, [this] { copyReadout(); });
     readout_->addAction(copy);
+    // The readout shows a result cut to its digits; the register has them all.
+    copyWithUnit_ = new QAction(QStringLiteral("Копировать с единицей"), readout_);
+    copyWithUnit_->setObjectName(QStringLiteral("CopyReadoutWithUnit"));
+    copyWithUnit_->setEnabled(false);
+    connect(copyWithUnit_, &QAction::triggered, this, [this] { copyToClipboard(calculator_.panel().readoutValue); });
+    readout_->addAction(copyWithUnit_);
     auto* paste = new QAction(QStringLiteral("Вставить"), readout_);
     paste->setObjectName(QStringLiteral("PasteReadout"));
     connect(paste, &QAction::triggered, this, [this] { pasteClipboard(); });
     readout_->addAction(paste);
+    auto* journal = new QAction(QStringLiteral("Журнал…"), readout_);
+    journal->setObjectName(QStringLiteral("OpenJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    journal->setShortcutContext(Qt::WidgetShortcut);
+    connect(journal, &QAction::triggered, this, [this] { showJournal(); });
+    readout_->addAction(journal);
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     std::vector<const ControlSpec*> byTabIndex;
@@ -165,6 +181,7 @@ void CalculatorWindow::buildControls() {
         const Key key = control.key;
         connect(b, &QPushButton::clicked, this, [this, key] { calculator_.press(key); });
         b->installEventFilter(this);
+        if (isQuantity(key)) addQuantityMenu(*b, quantityOf(key));
         buttons_[static_cast<int>(key)] = b;
         byTabIndex.push_back(&control);
     }
@@ -173,6 +190,30 @@ void CalculatorWindow::buildControls() {
     std::ranges::sort(byTabIndex, {}, &ControlSpec::tabIndex);
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
         setTabOrder(button(byTabIndex[i - 1]->key), button(byTabIndex[i]->key));
+}
+
+// What a quantity key's menu does beyond the key itself: the way to change
+// one value of a solved group, to forget one, and to copy the register
+// whole.
+void CalculatorWindow::addQuantityMenu(QPushButton& key, Quantity quantity) {
+    const QString letter = fromUtf8(letterOf(quantity));
+    auto* set = new QAction(QStringLiteral("Задать из индикатора"), &key);
+    set->setObjectName(letter + QStringLiteral("SetFromReadout"));
+    connect(set, &QAction::triggered, this,
+            [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::SetFromReadout); });
+    auto* forget = new QAction(QStringLiteral("Забыть значение"), &key);
+    forget->setObjectName(letter + QStringLiteral("Forget"));
+    connect(forget, &QAction::triggered, this,
+            [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::Forget); });
+    auto* copy = new QAction(QStringLiteral("Копировать значение"), &key);
+    copy->setObjectName(letter + QStringLiteral("CopyValue"));
+    connect(copy, &QAction::triggered, this, [this, quantity] { copyToClipboard(calculator_.valueText(quantity)); });
+    key.addActions({set, forget, copy});
+    key.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Nothing to forget or copy until the register is known.
+    forget->setEnabled(false);
+    copy->setEnabled(false);
+    valueActions_[indexOf(quantity)] = {forget, copy};
 }
 
 // Only what changed is set: a label told its own text again would announce
@@ -192,6 +233,9 @@ void CalculatorWindow::draw(const Panel& panel) {
             // The unit changes with the range: the name says the one on the key now.
             b->setAccessibleName(quantitySpokenName(quantity, panel.rangeChecked));
         }
+        const bool known = panel.stored[i] != 0 && std::isfinite(panel.stored[i]);
+        for (QAction* action : valueActions_[i])
+            if (action->isEnabled() != known) action->setEnabled(known);
         if (panel.keyNotes[i] != shown_.keyNotes[i] || panel.keyNotesSpoken[i] != shown_.keyNotesSpoken[i]) {
             shown_.keyNotes[i] = panel.keyNotes[i];
             shown_.keyNotesSpoken[i] = panel.keyNotesSpoken[i];
@@ -210,7 +254,34 @@ void CalculatorWindow::draw(const Panel& panel) {
         shown_.spokenState = panel.spokenState;
         button(Key::Equals)->setAccessibleDescription(QString::fromStdString(panel.spokenState));
     }
+    if (copyWithUnit_->isEnabled() == panel.readoutValue.empty())
+        copyWithUnit_->setEnabled(!panel.readoutValue.empty());
     button(Key::Range)->setChecked(panel.rangeChecked);
+}
+
+void CalculatorWindow::taped(std::string_view, bool oldestDropped) {
+    if (journal_) journal_->added(oldestDropped);
+}
+
+void CalculatorWindow::showJournal() {
+    if (!journal_) {
+        journal_ = new JournalWindow(calculator_, this);
+        placeBeside(*journal_);
+    }
+    journal_->show();
+    journal_->raise();
+    journal_->activateWindow();
+}
+
+void CalculatorWindow::openMenu(QWidget& control) {
+    auto* key = qobject_cast<QPushButton*>(&control);
+    const bool ownMenu = key && !key->actions().isEmpty();
+    QWidget& target = ownMenu ? control : *readout_;
+    const QPoint at(target.width() / 2, target.height());
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target.mapToGlobal(at));
+    openingMenu_ = true;
+    QCoreApplication::sendEvent(&target, &event);
+    openingMenu_ = false;
 }
 
 void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
@@ -249,9 +320,28 @@ void CalculatorWindow::placeBelowTopRow(QWidget& box) {
     box.move(corner);
 }
 
+// The journal opens beside the calculator, where both can be read at
+// once: to its right, or to its left where the screen ends first.
+void CalculatorWindow::placeBeside(QWidget& other) const {
+    const QRect frame = frameGeometry();
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
+    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    const int outerWidth = other.width() + border.left() + border.right();
+    constexpr int Gap = 8;
+    int left = frame.right() + 1 + Gap;
+    if (!screenArea.isEmpty() && left + outerWidth > screenArea.right() + 1)
+        left = std::max(screenArea.left(), frame.left() - Gap - outerWidth);
+    other.move(left, frame.top());
+}
+
 void CalculatorWindow::copyReadout() const {
     const QString readout = QString::fromStdString(calculator_.panel().readout);
     QGuiApplication::clipboard()->setText(readoutForClipboard(readout, separator_));
+}
+
+void CalculatorWindow::copyToClipboard(const std::string& text) const {
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::clipboard()->text().toStdString()); }
@@ -270,6 +360,13 @@ void CalculatorWindow::pressMappedKey(const QKeyEvent& event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Some platforms turn the Menu key into a menu of their own before the
+    // key itself arrives (X11 opens it at the mouse pointer), others do not,
+    // and none does for Shift+F10: the key routing opens every menu the
+    // keyboard asks for, once.
+    if (event->type() == QEvent::ContextMenu && !openingMenu_ &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        return true;
     if (event->type() != QEvent::KeyPress || forwarding_) return QWidget::eventFilter(watched, event);
     return routeKeyPress(*static_cast<QKeyEvent*>(event));
 }
@@ -323,6 +420,23 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     case Qt::Key_NumLock:
     case Qt::Key_ScrollLock: return false;
     default: break;
+    }
+
+    // The Menu key and Shift+F10 open the menu of the control the user moved
+    // the focus to; the focus then goes back to "=", as after any key.
+    if (isMenuKey(event)) {
+        QWidget* focused = focusedControl();
+        openMenu(focused ? *focused : *button(Key::Equals));
+        // The closed menu gives the focus back to where it was opened from
+        // once its window is gone, after this returns.
+        QTimer::singleShot(0, this, [this] { button(Key::Equals)->setFocus(Qt::OtherFocusReason); });
+        event.accept();
+        return true;
+    }
+    if (isJournalKey(event)) {
+        showJournal();
+        event.accept();
+        return true;
     }
 
     if (auto clip = clipboardKey(event)) {

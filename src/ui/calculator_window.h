@@ -11,6 +11,8 @@
 #include "ui/announcer.h"
 #include "ui/readout_label.h"
 
+class JournalWindow;
+class QAction;
 class QIcon;
 class QKeyEvent;
 class QLabel;
@@ -28,6 +30,14 @@ public:
     void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
     void announce(std::string_view text) override;
+    void taped(std::string_view line, bool oldestDropped) override;
+
+    // "Журнал": opened on first use, then shown again as it was left.
+    void showJournal();
+    JournalWindow* journal() const { return journal_; }
+    // The context menu of a control, as the Menu key opens it: a quantity
+    // key's own, and the readout's for any other control.
+    void openMenu(QWidget& control);
 
     // Key preview: every key-down but Enter, Escape, Tab and Space comes here
     // before the focused control. A mapped key presses its button to the
@@ -54,8 +64,11 @@ private:
     QPushButton* focusedControl() const;
     void setNote(QPushButton& key, const QString& tip, const QString& spoken);
     void placeBelowTopRow(QWidget& box);
+    void placeBeside(QWidget& other) const;
     void copyReadout() const;
+    void copyToClipboard(const std::string& text) const;
     void pasteClipboard();
+    void addQuantityMenu(QPushButton& key, Quantity quantity);
 
     Calculator calculator_;
     Announcer announcer_;
@@ -64,10 +77,15 @@ private:
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
+    bool openingMenu_ = false;
     // The button a mapped key is pressing, while it is.
     QPushButton* pressedByKey_ = nullptr;
     // The texts last drawn, so that only what changed is set.
     Panel shown_;
+    // The menu items that have nothing to do while a value is unknown.
+    QAction* copyWithUnit_ = nullptr;
+    std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
+    JournalWindow* journal_ = nullptr;
 };
 
 // The user's decimal separator when it is one plain character, else a point.

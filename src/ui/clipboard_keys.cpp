@@ -11,7 +11,8 @@ namespace {
 // Windows' virtual-key codes of the same keys, which follow the place under
 // a layout of another script; Insert's scan code has the extended bit on the
 // editing block only, not on keypad 0 with Num Lock off.
-constexpr quint32 VkC = 'C', VkV = 'V', VkInsert = 0x2d, WindowsExtended = 0x100;
+constexpr quint32 VkC = 'C', VkV = 'V', VkH = 'H', VkInsert = 0x2d, WindowsExtended = 0x100;
+constexpr quint32 XkbKeycodeH = 43;
 
 bool isKey(const QKeyEvent& event, ScanCodes codes, int latin, char16_t cyrillic, quint32 xkb, quint32 vk) {
     if (event.key() == latin || event.key() == cyrillic) return true;
@@ -51,3 +52,16 @@ bool isShortcutChord(const QKeyEvent& event) {
     const auto key = mappedKey(event);
     return key && (isQuantity(*key) || *key == Key::Decibel);
 }
+
+bool isMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+bool isJournalKey(const QKeyEvent& event, ScanCodes codes) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::ControlModifier && isKey(event, codes, Qt::Key_H, u'Р', XkbKeycodeH, VkH);
+}
+
+bool isJournalKey(const QKeyEvent& event) { return isJournalKey(event, platformScanCodes()); }

@@ -20,3 +20,11 @@ std::optional<ClipboardKey> clipboardKey(const QKeyEvent& event);
 
 // A letter with Ctrl or Alt held is a shortcut, not the letter: it presses no key.
 bool isShortcutChord(const QKeyEvent& event);
+
+// The Menu key and Shift+F10 open the focused control's context menu.
+bool isMenuKey(const QKeyEvent& event);
+
+// Ctrl+H opens the journal of results, by the H key's place as well, as
+// Ctrl+C and Ctrl+V go by theirs.
+bool isJournalKey(const QKeyEvent& event, ScanCodes scanCodes);
+bool isJournalKey(const QKeyEvent& event);

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "ui/journal_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculator/calculator.h"
+#include "engine/messages.h"
+#include "ui/calculator_window.h"
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+TapeModel::TapeModel(const Calculator& calculator, QObject* parent)
+    : QAbstractListModel(parent), calculator_(calculator), rows_(int(calculator.tape().size())) {}
+
+int TapeModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant TapeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_ || index.row() >= int(calculator_.tape().size())) return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole) return {};
+    return fromUtf8(calculator_.tape()[std::size_t(index.row())]);
+}
+
+void TapeModel::added(bool oldestDropped) {
+    if (oldestDropped && rows_ > 0) {
+        beginRemoveRows({}, 0, 0);
+        --rows_;
+        endRemoveRows();
+    }
+    const int size = int(calculator_.tape().size());
+    if (size > rows_) {
+        beginInsertRows({}, rows_, size - 1);
+        rows_ = size;
+        endInsertRows();
+    }
+}
+
+void TapeModel::cleared() {
+    beginResetModel();
+    rows_ = int(calculator_.tape().size());
+    endResetModel();
+}
+
+JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
+    : QWidget(parent, Qt::Window), calculator_(calculator), model_(calculator, this) {
+    setObjectName(QStringLiteral("Journal"));
+    setWindowTitle(QStringLiteral("Журнал"));
+    // The calculator's window alone ends the program: an open journal does
+    // not keep it running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("JournalLines"));
+    list_->setAccessibleName(QStringLiteral("Журнал"));
+    list_->setModel(&model_);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+
+    auto* copy = new QAction(QStringLiteral("Копировать"), list_);
+    copy->setObjectName(QStringLiteral("CopyLines"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { copySelected(); });
+    list_->addAction(copy);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    save_ = new QPushButton(QStringLiteral("Сохранить…"), this);
+    save_->setObjectName(QStringLiteral("SaveJournal"));
+    connect(save_, &QPushButton::clicked, this, [this] { askAndSave(); });
+    clear_ = new QPushButton(QStringLiteral("Очистить"), this);
+    clear_->setObjectName(QStringLiteral("ClearJournal"));
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calculator_.clearTape();
+        model_.cleared();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save_);
+    buttons->addWidget(clear_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    resize(440, 320);
+    showNewest();
+}
+
+void JournalWindow::added(bool oldestDropped) {
+    model_.added(oldestDropped);
+    showNewest();
+}
+
+// The newest line is the current one: the one a screen reader is on when the
+// window opens, and the one the arrow keys start from.
+void JournalWindow::showNewest() {
+    const int rows = model_.rowCount();
+    if (rows == 0) return;
+    const QModelIndex newest = model_.index(rows - 1);
+    list_->setCurrentIndex(newest);
+    list_->scrollTo(newest);
+}
+
+QString JournalWindow::selectedText() const {
+    QModelIndexList rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty() && list_->currentIndex().isValid()) rows << list_->currentIndex();
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    QStringList lines;
+    for (const QModelIndex& row : rows)
+        lines << row.data().toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void JournalWindow::copySelected() const {
+    const QString text = selectedText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void JournalWindow::askAndSave() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить журнал"), QStringLiteral("журнал.txt"),
+                                     QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    if (!path.isEmpty()) saveTo(path);
+}
+
+bool JournalWindow::saveTo(const QString& path) {
+    const std::string text = calculator_.tape().text();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+        file.commit())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(messages::Title),
+                    QStringLiteral("Журнал не сохранён: %1").arg(file.errorString()), QMessageBox::Ok, this);
+    nameWarningButton(box);
+    box.exec();
+    return false;
+}
+
+void JournalWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
