@@ -82,6 +82,10 @@ std::string givenWords(const Session& s, const Given& given) {
 
 }  // namespace
 
+std::string shownResult(double shown, char separator) {
+    return writeSingle(toSingle(displayCut(shown, 3)), separator);
+}
+
 // A fault ends the press at its step with the earlier steps' effect kept.
 // Every store goes through toSingle before the register is written, so a
 // register whose own store faults keeps the value it had just before.
@@ -128,9 +132,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
 
     // A number beyond single range cannot be shown truthfully, so it faults
     // here and the register keeps the computed result.
-    const double shown = multiplyOnStore ? reg / factor : factor * reg;
-    const float cut = toSingle(displayCut(shown, 3));
-    s.setReadout(writeSingle(cut, s.separator));
+    s.setReadout(shownResult(multiplyOnStore ? reg / factor : factor * reg, s.separator));
     std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
     std::string spoken = spokenStated(s, q) + ", из " + pairOf(*guard);
     // The third formulas settle the frequency first: it changed unseen.

@@ -20,3 +20,8 @@ struct Given {
 // although known registers were there whose product no formula takes, or
 // computed although the user had just given a number.
 void pressQuantity(Session& s, Quantity q, const Given& given = {});
+
+// A result as a quantity key's readout shows it, from the value in the units
+// the key shows: cut to three decimals and held in single precision, which
+// a value beyond it faults. "6.999" for 6.9996 MHz.
+std::string shownResult(double shown, char separator);
