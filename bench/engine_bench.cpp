@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "quantities/standard_pairs.h"
 #include "key_script.h"
+#include "quantities/standard_pairs.h"
 
 namespace {
 

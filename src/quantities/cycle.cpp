@@ -82,9 +82,7 @@ std::string givenWords(const Session& s, const Given& given) {
 
 }  // namespace
 
-std::string shownResult(double shown, char separator) {
-    return writeSingle(toSingle(displayCut(shown, 3)), separator);
-}
+std::string shownResult(double shown, char separator) { return writeSingle(toSingle(displayCut(shown, 3)), separator); }
 
 // A fault ends the press at its step with the earlier steps' effect kept.
 // Every store goes through toSingle before the register is written, so a

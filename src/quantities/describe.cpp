@@ -169,9 +169,7 @@ const Voice Shown{
         if (q == C) return larger + " и " + smaller + ' ' + std::string(wiringWord(w));
         return larger + (w == Wiring::Series ? " + " : " ∥ ") + smaller;
     },
-    [](const WaveRow& row, const std::string& digits, char) {
-        return std::string(row.symbol) + " = " + digits + " м";
-    },
+    [](const WaveRow& row, const std::string& digits, char) { return std::string(row.symbol) + " = " + digits + " м"; },
     [](Quantity, const std::string& partValue, const std::string& frequency) {
         return "с " + partValue + ": " + frequency;
     },
@@ -264,8 +262,8 @@ const Guard& resonanceGuard() {
 // What the F key would show, had the part the standard value in place of
 // its register: the formula, the register's single precision and the
 // readout's cut, as the key takes them.
-std::string frequencyWith(const Voice& voice, CalculatorState state, Quantity part, double standard,
-                          bool rangeChecked, char separator) {
+std::string frequencyWith(const Voice& voice, CalculatorState state, Quantity part, double standard, bool rangeChecked,
+                          char separator) {
     registerOf(state, part) = toSingle(inRegisterUnits(standard, part, rangeChecked));
     Operands operands(state);
     const float frequency = toSingle(resonanceGuard().formula(operands));
@@ -303,8 +301,7 @@ void addResonance(std::string& out, const Voice& voice, const CalculatorState& s
 }
 
 // Everything after the pairs a key is computed from.
-std::string details(const Voice& voice, const CalculatorState& state, Quantity q, bool rangeChecked,
-                    char separator) {
+std::string details(const Voice& voice, const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
     std::string out;
     const float reg = registerOf(state, q);
     if (q == F) addWavelength(out, voice, reg, separator);

@@ -101,7 +101,8 @@ std::optional<StandardPair> bestStandardPair(double value, const StandardSeries&
 
     std::optional<Candidate> best;
     const auto consider = [&](const Part& a, const Part& b, Combination combination) {
-        const double made = combination == Combination::Sum ? a.value + b.value : a.value * b.value / (a.value + b.value);
+        const double made =
+            combination == Combination::Sum ? a.value + b.value : a.value * b.value / (a.value + b.value);
         const Candidate c{{std::max(a.value, b.value), std::min(a.value, b.value), combination, errorOf(made, value)},
                           std::min(a.coarseness, b.coarseness)};
         if (!best || better(c, *best)) best = c;

@@ -154,10 +154,8 @@ TEST_P(DescribeTest, PartsNameTheBestPairWhereItBeatsTheNearestValue) {
         // Capacitors add in parallel: no "+" for them.
         {"50 Cx", Quantity::C, false, "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0 %)"},
         {"9.5 Cx", Quantity::C, false, "пара E24: 9.5 пФ ≈ 6.8 пФ и 2.7 пФ параллельно (0 %)"},
-        {"4.7 Lx 7.1 Fx Cx", Quantity::C, false,
-         "пара E24: 106.9118 пФ ≈ 3900 пФ и 110 пФ последовательно (+0.1 %)"},
-        {"4.7 Lx 7.1 Fx Cx", Quantity::C, true,
-         "пара E24: 0.1069118 нФ ≈ 3.9 нФ и 0.11 нФ последовательно (+0.1 %)"},
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, false, "пара E24: 106.9118 пФ ≈ 3900 пФ и 110 пФ последовательно (+0.1 %)"},
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, true, "пара E24: 0.1069118 нФ ≈ 3.9 нФ и 0.11 нФ последовательно (+0.1 %)"},
         {"4.7 Lx", Quantity::L, false, ""},
         {"330.5 Rx", Quantity::R, false, "пара E96: 330.5 Ом ≈ 309 Ом + 21.5 Ом (0 %)"},
         {"- 9000 Rx", Quantity::R, false, ""},
@@ -210,8 +208,8 @@ TEST_P(DescribeTest, FWithANeighbourIsWhatTheFKeyShows) {
         solved.run(range + (checked ? "0.0047 Lx 7100 Fx Cx" : "4.7 Lx 7.1 Fx Cx"));
         Rig withNeighbour(s);
         withNeighbour.run(range + (checked ? "0.0047 Lx 0.11 Cx Fx" : "4.7 Lx 110 Cx Fx"));
-        const std::string told = sep(checked ? "с 0.11 нФ: " : "с 110 пФ: ", s) + withNeighbour.readout() +
-                                 (checked ? " кГц" : " МГц");
+        const std::string told =
+            sep(checked ? "с 0.11 нФ: " : "с 110 пФ: ", s) + withNeighbour.readout() + (checked ? " кГц" : " МГц");
         const std::string note = describeQuantity(solved.state(), Quantity::C, checked, s);
         EXPECT_NE(note.find(told), std::string::npos) << told << " in " << note;
     }

@@ -49,9 +49,8 @@ private slots:
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
         QCOMPARE(key("Lx")->accessibleDescription(),
                  u8s("1 миллигенри. Вычисляется из F и C, Z и F или Z и C. E12 1 миллигенри. E24 1 миллигенри"));
-        QCOMPARE(key("Fx")->accessibleDescription(),
-                 u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C. "
-                     "Длина волны 595,7 метра, четверть волны 148,9 метра"));
+        QCOMPARE(key("Fx")->accessibleDescription(), u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C. "
+                                                         "Длина волны 595,7 метра, четверть волны 148,9 метра"));
         QCOMPARE(key("Rx")->accessibleDescription(), u8s("не задано. Вычисляется из U и I, P и U или P и I"));
 
         clickScript("C");
