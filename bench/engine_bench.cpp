@@ -9,6 +9,7 @@
 // runs and still produces what it should.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "calculator/calculator.h"
 #include "key_script.h"
+#include "quantities/standard_pairs.h"
 
 namespace {
 
@@ -78,6 +80,48 @@ void Mixed(benchmark::State& state, bool notes) {
         benchmark::Counter(double(state.iterations()) * double(keys.size()), benchmark::Counter::kIsRate);
 }
 
+// The pair search, which a tooltip runs for L, C and R whenever their
+// register changes: E24 for every part, E96 for resistors too. Values are
+// spread over a decade so that no one place in the table is measured.
+void Pairs(benchmark::State& state, const StandardSeries* series) {
+    std::vector<double> values;
+    for (int i = 0; i < 64; ++i)
+        values.push_back(1000.0 * std::pow(10.0, (i + 0.37) / 64));
+    std::size_t next = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const auto pair = bestStandardPair(values[next], *series);
+        found += pair.has_value();
+        benchmark::DoNotOptimize(pair);
+        next = (next + 1) % values.size();
+    }
+    // Off the standard values a pair always beats the single value.
+    if (found == 0) {
+        state.SkipWithError("the pair search found no pair");
+        sequenceBroken = true;
+    }
+}
+
+// A press that writes every key's note: after a range switch each of the
+// eight tooltips and spoken descriptions is written again, L, C and R with
+// their pairs and F with the neighbours of a tuned circuit.
+void RangeSwitchWithAllNotes(benchmark::State& state) {
+    CountingView view(true);
+    Calculator calc(view, '.');
+    calc.load();
+    for (const auto& token : keyScript("4.7 Lx 7.1 Fx Cx Zx 9000 Rx 5 Ux Ix Px"))
+        for (Key k : token)
+            calc.press(k);
+    for (auto _ : state) {
+        calc.press(Key::Range);
+        benchmark::DoNotOptimize(calc.panel().keyNotes);
+    }
+    if (view.warnings != 0 || calc.panel().keyNote(Quantity::C).find("\nF с") == std::string::npos) {
+        state.SkipWithError("the notes were not written as meant");
+        sequenceBroken = true;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,9 +137,12 @@ int main(int argc, char** argv) {
 
     auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed, false);
     auto* withNotes = benchmark::RegisterBenchmark("presses/mixed_with_notes", Mixed, true);
+    auto* pairsE24 = benchmark::RegisterBenchmark("notes/pair_search_E24", Pairs, &E24);
+    auto* pairsE96 = benchmark::RegisterBenchmark("notes/pair_search_E96", Pairs, &E96);
+    auto* allNotes = benchmark::RegisterBenchmark("notes/range_switch_writing_all_notes", RangeSwitchWithAllNotes);
     if (smoke) {
-        mixed->Iterations(20);
-        withNotes->Iterations(20);
+        for (auto* b : {mixed, withNotes, pairsE24, pairsE96, allNotes})
+            b->Iterations(20);
     }
 
     benchmark::Initialize(&count, args.data());

@@ -55,15 +55,17 @@ std::string quoted(const std::string& text) {
 // What the panel tells of the state beside the readout is the state's: the
 // registers, the pending operation, and the texts written from them, which
 // are only rewritten when what they tell of has changed. A key's note is
-// written out again only where its register or the range moved, as the
-// calculator does; one that did not move keeps the note it had.
+// written out again only where a register it reads or the range moved, as
+// the calculator does; one that did not move keeps the note it had.
 std::string checkPanelTexts(const Observed& before, const Observed& after, char separator) {
     const CalculatorState& s = after.state;
     const Panel& panel = after.panel;
     for (const QuantitySpec& u : QuantityTable) {
         if (!sameFloat(panel.storedValue(u.quantity), s.*u.reg))
             return "the panel's " + std::string(u.letter) + " is not the register";
-        const bool moved = !sameFloat(before.state.*u.reg, s.*u.reg) || before.panel.rangeChecked != panel.rangeChecked;
+        bool moved = before.panel.rangeChecked != panel.rangeChecked;
+        for (Quantity read : registersDescribed(u.quantity))
+            moved = moved || !sameFloat(registerOf(before.state, read), registerOf(s, read));
         const std::string& told = panel.keyNote(u.quantity);
         if (moved ? told != describeQuantity(s, u.quantity, panel.rangeChecked, separator)
                   : told != before.panel.keyNote(u.quantity))

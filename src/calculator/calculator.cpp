@@ -187,14 +187,17 @@ void Calculator::finish(bool operationMayChange, Spoken spoken, std::string_view
         const float stored = st.*row.reg;
         panel.stored[i] = stored;
         if (!notes) continue;
-        // Most presses change one register at most.
+        // Most presses change one register at most, and most notes read
+        // one register.
+        Noted now{{}, panel.rangeChecked};
+        const auto read = registersDescribed(row.quantity);
+        for (std::size_t r = 0; r < read.size(); ++r)
+            now.registers[r] = std::bit_cast<std::uint32_t>(registerOf(st, read[r]));
         auto& noted = noted_[i];
-        if (noted && std::bit_cast<std::uint32_t>(noted->stored) == std::bit_cast<std::uint32_t>(stored) &&
-            noted->rangeChecked == panel.rangeChecked)
-            continue;
-        noted = Noted{stored, panel.rangeChecked};
-        panel.keyNotes[i] = describeQuantity(stored, row.quantity, panel.rangeChecked, sep);
-        panel.keyNotesSpoken[i] = describeQuantitySpoken(stored, row.quantity, panel.rangeChecked, sep);
+        if (noted == now) continue;
+        noted = now;
+        panel.keyNotes[i] = describeQuantity(st, row.quantity, panel.rangeChecked, sep);
+        panel.keyNotesSpoken[i] = describeQuantitySpoken(st, row.quantity, panel.rangeChecked, sep);
     }
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,10 +90,12 @@ private:
     Session session_;
     CalculatorView& view_;
     // What each quantity key's note and the readout's texts were last
-    // written from.
+    // written from: the registers the note reads, as bits, in the order
+    // registersDescribed gives them.
     struct Noted {
-        float stored;
+        std::array<std::uint32_t, QuantityCount> registers;
         bool rangeChecked;
+        bool operator==(const Noted&) const = default;
     };
     std::array<std::optional<Noted>, QuantityCount> noted_{};
     struct NotedReadout {

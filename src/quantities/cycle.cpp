@@ -82,6 +82,8 @@ std::string givenWords(const Session& s, const Given& given) {
 
 }  // namespace
 
+std::string shownResult(double shown, char separator) { return writeSingle(toSingle(displayCut(shown, 3)), separator); }
+
 namespace {
 
 // The key's first steps, the same whether a formula follows or not: the
@@ -150,9 +152,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
 
     // A number beyond single range cannot be shown truthfully, so it faults
     // here and the register keeps the computed result.
-    const double shown = multiplyOnStore ? reg / factor : factor * reg;
-    const float cut = toSingle(displayCut(shown, 3));
-    s.setReadout(writeSingle(cut, s.separator));
+    s.setReadout(shownResult(multiplyOnStore ? reg / factor : factor * reg, s.separator));
     std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
     std::string spoken = spokenStated(s, q) + ", из " + pairOf(*guard);
     std::string result = stated(st, q, checked, s.separator) + " (" + stated(st, guard->first, checked, s.separator) +

@@ -21,6 +21,11 @@ struct Given {
 // computed although the user had just given a number.
 void pressQuantity(Session& s, Quantity q, const Given& given = {});
 
+// A result as a quantity key's readout shows it, from the value in the units
+// the key shows: cut to three decimals and held in single precision, which
+// a value beyond it faults. "6.999" for 6.9996 MHz.
+std::string shownResult(double shown, char separator);
+
 // What a quantity key's menu does, apart from the cycle. "Задать из
 // индикатора" stores the readout (or the given value) as the key's quantity
 // and runs no formula, whatever its group holds: the way to change one value

@@ -42,14 +42,21 @@ std::string spokenNumber(std::string_view readout, char separator) {
 }
 
 std::string_view agreeing(std::string_view readout, char separator, std::string_view plain, std::string_view few) {
+    return agreeing(readout, separator, plain, few, plain);
+}
+
+std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
+                          std::string_view many) {
     readout = withoutTrailingSeparator(readout, separator);
     // The mantissa counts: "1,5E-06 генри" is read "1,5 на 10 в степени минус 6".
     readout = readout.substr(0, readout.find_first_of("Ee"));
     if (readout.find(separator) != std::string_view::npos) return few;
-    if (readout.empty()) return plain;
+    if (readout.empty()) return many;
     const char last = readout.back();
     const char tens = readout.size() > 1 ? readout[readout.size() - 2] : '0';
-    return last >= '2' && last <= '4' && tens != '1' ? few : plain;
+    if (tens == '1') return many;
+    if (last == '1') return one;
+    return last >= '2' && last <= '4' ? few : many;
 }
 
 std::string spokenValue(std::string_view readout, Quantity q, bool rangeChecked, char separator) {

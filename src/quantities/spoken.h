@@ -21,6 +21,10 @@ std::string spokenNumber(std::string_view readout, char separator);
 // not 12 to 14), `plain` otherwise. Every unit here has one form for 1 and
 // for 5 ("1 герц", "5 герц"), so two forms are enough.
 std::string_view agreeing(std::string_view readout, char separator, std::string_view plain, std::string_view few);
+// The same for a word with three forms: `one` after 1, 21, 31 (not 11),
+// `few` as above, `many` otherwise: "1 метр", "2,5 метра", "12 метров".
+std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
+                          std::string_view many);
 
 // A value on the readout in the unit the quantity's key shows now, for
 // speech: "5,032 мегагерца", "10 микрогенри".

@@ -30,14 +30,11 @@ constexpr bool ascendingInOneDecade(const std::array<int, N>& values, int first)
 static_assert(ascendingInOneDecade(E12Values, 10) && ascendingInOneDecade(E24Values, 10) &&
               ascendingInOneDecade(E96Values, 100));
 
-// A register holds seven digits: 4.7f is 4.69999981, and is 4.7.
-constexpr double SameValue = 1e-6;
-
 }  // namespace
 
-const StandardSeries E12{"E12", E12Values, 2};
-const StandardSeries E24{"E24", E24Values, 2};
-const StandardSeries E96{"E96", E96Values, 3};
+const StandardSeries E12{"E12", E12Values, 2, 2};
+const StandardSeries E24{"E24", E24Values, 2, 3};
+const StandardSeries E96{"E96", E96Values, 3, 1};
 
 Neighbours standardNeighbours(double value, const StandardSeries& series) {
     // The decade of the value, in units of the series' last digit.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <utility>
 
+#include "quantities/describe.h"
+#include "quantities/quantity_table.h"
 #include "rig.h"
 #include "with_separator.h"
 
@@ -136,6 +139,29 @@ TEST_P(KeyNotes, AProductTooSmallIsNamed) {
     });
     rig.run("5 Rx");
     EXPECT_EQ(rig.drawn().readoutNote, "R = 5 Ом, с индикатора: произведение U и I слишком мало, формулы их не берут");
+}
+
+// A key's tooltip that reads other registers is written again when one of
+// them changes, though the key's own register did not: C's tells F with its
+// neighbours once L is known.
+TEST_P(KeyNotes, AKeysTooltipFollowsEveryRegisterItReads) {
+    const char s = GetParam();
+    Rig rig(s);
+    rig.run("106.9118 Cx 7.1 Fx");
+    const float capacitance = rig.state().capacitance;
+    EXPECT_EQ(rig.drawn().keyNote(Quantity::C).find("\nF с"), std::string::npos);
+    // L from F and C: C is kept.
+    rig.run("4.7 Lx");
+    ASSERT_EQ(rig.state().capacitance, capacitance);
+    EXPECT_NE(rig.drawn().keyNote(Quantity::C).find(sep("\nF с 100 пФ: 7.341 МГц, с 110 пФ: 6.999 МГц", s)),
+              std::string::npos)
+        << rig.drawn().keyNote(Quantity::C);
+    for (const QuantitySpec& row : QuantityTable) {
+        SCOPED_TRACE(row.letter);
+        EXPECT_EQ(rig.drawn().keyNote(row.quantity), describeQuantity(rig.state(), row.quantity, false, s));
+        EXPECT_EQ(rig.drawn().keyNotesSpoken[indexOf(row.quantity)],
+                  describeQuantitySpoken(rig.state(), row.quantity, false, s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, KeyNotes, ::testing::Values('.', ','),

@@ -6,6 +6,8 @@
 #include "with_separator.h"
 
 #include <limits>
+#include <span>
+#include <string_view>
 
 #include "rig.h"
 
@@ -74,20 +76,44 @@ TEST_P(DescribeTest, EachKeyNamesItsPairsInTheOrderTheyAreTried) {
     }
 }
 
-// What comes after the name, the value and the pairs.
-std::string standardLines(const std::string& text) {
-    const std::size_t second = text.find('\n');
-    const std::size_t third = second == std::string::npos ? second : text.find('\n', second + 1);
-    return third == std::string::npos ? "" : text.substr(third + 1);
+// The lines of a tooltip that start with `lead`, joined as they stand.
+std::string linesStarting(const std::string& text, std::string_view lead) {
+    std::string out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + at, end - at);
+        if (line.starts_with(lead)) {
+            if (!out.empty()) out += '\n';
+            out += line;
+        }
+        at = end + 1;
+    }
+    return out;
 }
 
+// The lines a key's tooltip starts with `lead` after the script, in the
+// range given, written with either separator.
+struct LinesRow {
+    const char* script;
+    Quantity quantity;
+    bool checked;
+    const char* lines;
+};
+void expectLines(std::span<const LinesRow> rows, std::string_view lead, char separator) {
+    for (const LinesRow& row : rows) {
+        SCOPED_TRACE(std::string(row.script) + (row.checked ? " (checked)" : ""));
+        Rig rig(separator);
+        rig.run(row.script);
+        EXPECT_EQ(linesStarting(describeQuantity(rig.state(), row.quantity, row.checked, separator), lead),
+                  sep(row.lines, separator));
+    }
+}
+
+// The nearest standard values, a line for each series.
 TEST_P(DescribeTest, PartsNameTheStandardValuesAroundTheirValue) {
-    struct Row {
-        const char* script;
-        Quantity quantity;
-        bool checked;
-        const char* lines;
-    } rows[] = {
+    const LinesRow rows[] = {
         {"4.7 Lx 7.1 Fx Cx", Quantity::C, false,
          "E12: 100 пФ (−6.5 %), 120 пФ (+12.2 %)\nE24: 100 пФ (−6.5 %), 110 пФ (+2.9 %)"},
         {"4.7 Lx 7.1 Fx Cx", Quantity::C, true,
@@ -105,12 +131,87 @@ TEST_P(DescribeTest, PartsNameTheStandardValuesAroundTheirValue) {
         {"470 Zx", Quantity::Z, false, ""},
         {"0 Rx", Quantity::R, false, ""},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.script) + (row.checked ? " (checked)" : ""));
-        Rig rig(GetParam());
-        rig.run(row.script);
-        EXPECT_EQ(standardLines(describeQuantity(rig.state(), row.quantity, row.checked, GetParam())),
-                  sep(row.lines, GetParam()));
+    expectLines(rows, "E", GetParam());
+}
+
+// Pairs worked out apart from the program (standard_pairs_test.cpp has how
+// they were chosen); the text must leave no doubt how the parts are wired.
+TEST_P(DescribeTest, PartsNameTheBestPairWhereItBeatsTheNearestValue) {
+    const LinesRow rows[] = {
+        // E24's nearest, 9100 Ом, is 1.1 % off.
+        {"9000 Rx", Quantity::R, false,
+         "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)\nпара E96: 9000 Ом ≈ 8250 Ом + 750 Ом (0 %)"},
+        {"K 9 Rx", Quantity::R, true,
+         "пара E24: 9 кОм ≈ 6.8 кОм + 2.2 кОм (0 %)\nпара E96: 9 кОм ≈ 8.25 кОм + 0.75 кОм (0 %)"},
+        {"99.9 Rx", Quantity::R, false,
+         "пара E24: 99.9 Ом ≈ 430 Ом ∥ 130 Ом (−0.1 %)\nпара E96: 99.9 Ом ≈ 86.6 Ом + 13.3 Ом (0 %)"},
+        // Standard in E24, not in E96.
+        {"4700 Rx", Quantity::R, false, "пара E96: 4700 Ом ≈ 3650 Ом + 1050 Ом (0 %)"},
+        // 3600 + 1100 is no closer than 4700 alone.
+        {"4701 Rx", Quantity::R, false, "пара E96: 4701 Ом ≈ 4020 Ом + 681 Ом (0 %)"},
+        {"4.6 Lx", Quantity::L, false, "пара E24: 4.6 мкГ ≈ 4.3 мкГ + 0.3 мкГ (0 %)"},
+        {"2.35 Lx", Quantity::L, false, "пара E24: 2.35 мкГ ≈ 4.7 мкГ ∥ 4.7 мкГ (0 %)"},
+        // Capacitors add in parallel: no "+" for them.
+        {"50 Cx", Quantity::C, false, "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0 %)"},
+        {"9.5 Cx", Quantity::C, false, "пара E24: 9.5 пФ ≈ 6.8 пФ и 2.7 пФ параллельно (0 %)"},
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, false, "пара E24: 106.9118 пФ ≈ 3900 пФ и 110 пФ последовательно (+0.1 %)"},
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, true, "пара E24: 0.1069118 нФ ≈ 3.9 нФ и 0.11 нФ последовательно (+0.1 %)"},
+        {"4.7 Lx", Quantity::L, false, ""},
+        {"330.5 Rx", Quantity::R, false, "пара E96: 330.5 Ом ≈ 309 Ом + 21.5 Ом (0 %)"},
+        {"- 9000 Rx", Quantity::R, false, ""},
+        {"9000 Zx", Quantity::Z, false, ""},
+    };
+    expectLines(rows, "пара", GetParam());
+}
+
+// c = 299 792 458 m/s; from the register in megahertz, whatever the range.
+TEST_P(DescribeTest, FrequencyTellsItsWavelength) {
+    const LinesRow rows[] = {
+        {"10 Lx 100 Cx Fx", Quantity::F, false, "λ = 59.57 м, λ/4 = 14.89 м"},
+        {"K 0.01 Lx 0.1 Cx Fx", Quantity::F, true, "λ = 59.57 м, λ/4 = 14.89 м"},
+        {"299.792458 Fx", Quantity::F, false, "λ = 1 м, λ/4 = 0.25 м"},
+        {"K 1 Fx", Quantity::F, true, "λ = 2.998E+05 м, λ/4 = 7.495E+04 м"},
+        {"- 5 Fx", Quantity::F, false, ""},
+        {"0 Fx", Quantity::F, false, ""},
+    };
+    expectLines(rows, "λ", GetParam());
+}
+
+// What F becomes with the standard values around L or C, as the F key
+// would show it: cut to three decimals, not rounded (6.9996 MHz shows 6.999).
+TEST_P(DescribeTest, PartsOfATunedCircuitTellFWithTheirNeighbours) {
+    const LinesRow rows[] = {
+        // C = 106.9118 pF.
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, false, "F с 100 пФ: 7.341 МГц, с 110 пФ: 6.999 МГц"},
+        // 7341.2704 and 6999.6266: within 2^-22 of the next cut point, as
+        // the readout shows them above about 4194.
+        {"4.7 Lx 7.1 Fx Cx", Quantity::C, true, "F с 0.1 нФ: 7341.271 кГц, с 0.11 нФ: 6999.627 кГц"},
+        {"4.6 Lx 100 Cx Fx", Quantity::L, false, "F с 4.3 мкГ: 7.675 МГц, с 4.7 мкГ: 7.341 МГц"},
+        // Standard values, and circuits that are not tuned.
+        {"4.7 Lx 7.1 Fx Cx", Quantity::L, false, ""},
+        {"4.6 Lx 100 Cx Fx", Quantity::C, false, ""},
+        {"4.6 Lx 106 Cx", Quantity::C, false, ""},
+        {"4.6 Lx 7.1 Fx", Quantity::L, false, ""},
+        {"4.6 Lx 106 Cx Fx", Quantity::F, false, ""},
+    };
+    expectLines(rows, "F с", GetParam());
+}
+
+// The line and the F key agree: F pressed with the neighbour in place shows
+// the figure the line gives for it.
+TEST_P(DescribeTest, FWithANeighbourIsWhatTheFKeyShows) {
+    const char s = GetParam();
+    for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        const std::string range = checked ? "K " : "";
+        Rig solved(s);
+        solved.run(range + (checked ? "0.0047 Lx 7100 Fx Cx" : "4.7 Lx 7.1 Fx Cx"));
+        Rig withNeighbour(s);
+        withNeighbour.run(range + (checked ? "0.0047 Lx 0.11 Cx Fx" : "4.7 Lx 110 Cx Fx"));
+        const std::string told =
+            sep(checked ? "с 0.11 нФ: " : "с 110 пФ: ", s) + withNeighbour.readout() + (checked ? " кГц" : " МГц");
+        const std::string note = describeQuantity(solved.state(), Quantity::C, checked, s);
+        EXPECT_NE(note.find(told), std::string::npos) << told << " in " << note;
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(SpokenNumber, ReadsAsASynthesizerShouldSayIt) {
@@ -55,6 +58,19 @@ TEST(SpokenValue, UnitAgreesWithTheNumber) {
         EXPECT_EQ(spokenValue(row.readout, row.quantity, row.checked, ','), row.spoken) << row.readout;
 }
 
+// A word with a form for 1 of its own, as "метр" has: "1 метр", "2 метра",
+// "5 метров".
+TEST(SpokenValue, AWordWithThreeFormsAgreesWithTheNumber) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"1", "метр"},     {"21", "метр"},         {"101", "метр"},   {"11", "метров"},
+        {"111", "метров"}, {"2", "метра"},         {"34", "метра"},   {"12", "метров"},
+        {"5", "метров"},   {"10", "метров"},       {"0,25", "метра"}, {"59,57", "метра"},
+        {"1,", "метр"},    {"2,998E+05", "метра"}, {"1E+05", "метр"}, {"5E+05", "метров"},
+    };
+    for (const auto& [readout, word] : rows)
+        EXPECT_EQ(agreeing(readout, ',', "метр", "метра", "метров"), word) << readout;
+}
+
 // What a quantity key describes to a screen reader: the tooltip's facts,
 // with no colon, bracket, sign or unit symbol left for the synthesizer.
 TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
@@ -68,14 +84,35 @@ TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
         {106.9118F, Quantity::C, false,
          "106,9118 пикофарада. Вычисляется из L и F, Z и F или Z и L. "
          "E12 100 пикофарад, на 6,5 процента меньше, 120 пикофарад, на 12,2 процента больше. "
-         "E24 100 пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше"},
+         "E24 100 пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше. "
+         "Пара E24 3900 пикофарад и 110 пикофарад последовательно, на 0,1 процента больше"},
         {4700, Quantity::R, true,
          "4,7 килоома. Вычисляется из U и I, P и U или P и I. E12 4,7 килоома. E24 4,7 килоома. "
-         "E96 4,64 килоома, на 1,3 процента меньше, 4,75 килоома, на 1,1 процента больше"},
-        {5.032921F, Quantity::F, false, "5,032921 мегагерца. Вычисляется из L и C, Z и L или Z и C"},
+         "E96 4,64 килоома, на 1,3 процента меньше, 4,75 килоома, на 1,1 процента больше. "
+         "Пара E96 3,65 килоома и 1,05 килоома последовательно, без отклонения"},
+        {5.032921F, Quantity::F, false,
+         "5,032921 мегагерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 59,57 метра, четверть волны 14,89 метра"},
+        {299.792458F, Quantity::F, false,
+         "299,7924 мегагерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 1 метр, четверть волны 0,25 метра"},
+        {29.9792458F, Quantity::F, true,
+         "29979,25 килогерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 10 метров, четверть волны 2,5 метра"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(describeQuantitySpoken(row.stored, row.quantity, row.checked, ','), row.spoken) << row.spoken;
+}
+
+// The tuned circuit's line, which needs the other registers.
+TEST(SpokenDescription, TellsFWithTheNeighboursInWords) {
+    CalculatorState state;
+    state.inductance = 4.7F;
+    state.frequency = 7.1F;
+    state.capacitance = 106.9118F;
+    const std::string spoken = describeQuantitySpoken(state, Quantity::C, false, ',');
+    const std::string line = ". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад";
+    EXPECT_TRUE(spoken.ends_with(line)) << spoken;
 }
 
 }  // namespace

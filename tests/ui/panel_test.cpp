@@ -49,11 +49,27 @@ private slots:
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
         QCOMPARE(key("Lx")->accessibleDescription(),
                  u8s("1 миллигенри. Вычисляется из F и C, Z и F или Z и C. E12 1 миллигенри. E24 1 миллигенри"));
-        QCOMPARE(key("Fx")->accessibleDescription(), u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C"));
+        QCOMPARE(key("Fx")->accessibleDescription(), u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C. "
+                                                         "Длина волны 595,7 метра, четверть волны 148,9 метра"));
         QCOMPARE(key("Rx")->accessibleDescription(), u8s("не задано. Вычисляется из U и I, P и U или P и I"));
 
         clickScript("C");
         QVERIFY(note("Lx").startsWith(u8s("Индуктивность L: не задано\n")));
+    }
+
+    // What helps to pick the parts: the best standard pair, F with the
+    // neighbouring standard values, the wavelength.
+    void quantity_keys_tell_pairs_neighbours_and_wavelength() {
+        clickScript("4.7 Lx 7.1 Fx Cx");
+        QCOMPARE(readout(), u8s("106,911"));
+        QVERIFY2(note("Cx").contains(u8s("\nпара E24: 106,9118 пФ ≈ 3900 пФ и 110 пФ последовательно (+0,1 %)")),
+                 qPrintable(note("Cx")));
+        QVERIFY2(note("Cx").endsWith(u8s("\nF с 100 пФ: 7,341 МГц, с 110 пФ: 6,999 МГц")), qPrintable(note("Cx")));
+        QVERIFY2(note("Fx").endsWith(u8s("\nλ = 42,22 м, λ/4 = 10,56 м")), qPrintable(note("Fx")));
+        QVERIFY(key("Cx")->accessibleDescription().endsWith(
+            u8s(". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад")));
+        clickScript("9000 Rx");
+        QVERIFY2(note("Rx").contains(u8s("\nпара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)\n")), qPrintable(note("Rx")));
     }
 
     void readout_tells_the_pending_operation() {
