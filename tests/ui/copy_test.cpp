@@ -43,7 +43,10 @@ class CopyTest : public QObject, private WindowFixture {
         return texts;
     }
 
-    static QStringList menuTexts() { return {QStringLiteral("Копировать"), QStringLiteral("Вставить")}; }
+    static QStringList menuTexts() {
+        return {QStringLiteral("Копировать"), QStringLiteral("Копировать с единицей"), QStringLiteral("Вставить"),
+                QStringLiteral("Журнал…")};
+    }
 
 private slots:
     void init() {
