@@ -208,7 +208,11 @@ std::string usageText(Language language) {
                "  -v, --version    показать версию и выйти\n"
                "\n"
                "Параметры Qt (-platform, -style, -reverse, -qwindowgeometry и другие)\n"
-               "передаются Qt.\n";
+               "передаются Qt.\n"
+               "\n"
+               "В окне: Ctrl+H открывает журнал результатов, Menu или Shift+F10 — меню\n"
+               "клавиши величины («Задать из индикатора», «Забыть значение»,\n"
+               "«Копировать значение») или индикатора.\n";
     return "Usage: vychislitel [--help | --version] [Qt options]\n"
            "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
            "Ohm's law (R, U, I, P) and decibels.\n"
@@ -217,7 +221,11 @@ std::string usageText(Language language) {
            "  -v, --version    show the version and exit\n"
            "\n"
            "Qt options (-platform, -style, -reverse, -qwindowgeometry and others)\n"
-           "are passed to Qt.\n";
+           "are passed to Qt.\n"
+           "\n"
+           "In the window: Ctrl+H opens the journal of results; Menu or Shift+F10\n"
+           "the menu of a quantity key (set from the readout, forget, copy the value)\n"
+           "or of the readout.\n";
 }
 
 std::string versionLine() { return "vychislitel " VYCH_VERSION; }
