@@ -265,6 +265,8 @@ void CalculatorWindow::taped(std::string_view, bool oldestDropped) {
 
 void CalculatorWindow::showJournal() {
     if (!journal_) {
+        // A window of the calculator's own, above it and ended with it: open,
+        // it does not keep the program running once the calculator closes.
         journal_ = new JournalWindow(calculator_, this);
         placeBeside(*journal_);
     }

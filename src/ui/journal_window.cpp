@@ -60,9 +60,6 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), model_(calculator, this) {
     setObjectName(QStringLiteral("Journal"));
     setWindowTitle(QStringLiteral("Журнал"));
-    // The calculator's window alone ends the program: an open journal does
-    // not keep it running.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("JournalLines"));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "keyboard_xkb.h"
 #include "ui/control_table.h"
 #include "xdriver.h"
 
@@ -175,6 +176,18 @@ TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
 }
 
 TEST_F(ProgramWindow, ClosingEndsTheProgramWithStatusZero) {
+    x.closeWindow(window);
+    const auto status = program->waitExit(20s);
+    ASSERT_TRUE(status) << "the program still runs after its window was closed";
+    EXPECT_EQ(*status, 0);
+}
+
+// The journal is a window of its own: open, it must not keep the program
+// running once the calculator's window is closed.
+TEST_F(ProgramWindow, ClosingEndsTheProgramWithTheJournalOpen) {
+    ASSERT_GT(xkb::type(x.raw(), "Control+AC06"), 0);  // H
+    const auto journal = x.findWindow("Журнал", 20s, program->pid());
+    ASSERT_TRUE(journal) << "Ctrl+H opened no window titled Журнал";
     x.closeWindow(window);
     const auto status = program->waitExit(20s);
     ASSERT_TRUE(status) << "the program still runs after its window was closed";
