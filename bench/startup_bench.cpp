@@ -271,20 +271,66 @@ struct KeyFigures {
     std::vector<double> ms;
 };
 
+struct Press {
+    KeySym sym;
+    bool timed;
+};
+
 // Keypad digits with Delete ("C") between pairs, so that every press changes
 // the readout: "1." "12." "0." "3." "34." "0." ...
-std::vector<KeySym> pressSequence(int count) {
-    std::vector<KeySym> keys;
+std::vector<Press> pressSequence(int count) {
+    std::vector<Press> keys;
     int digit = 0;
     while (int(keys.size()) < count) {
         for (int i = 0; i < 2 && int(keys.size()) < count; ++i)
-            keys.push_back(XK_KP_1 + (digit++ % 9));
-        if (int(keys.size()) < count) keys.push_back(XK_Delete);
+            keys.push_back({KeySym(XK_KP_1 + (digit++ % 9)), true});
+        if (int(keys.size()) < count) keys.push_back({XK_Delete, true});
     }
     return keys;
 }
 
-KeyFigures keyToRepaint(Server& server, const std::string& program, int presses) {
+// With the journal open, a sum that grows by 12 at every "+", each a new
+// line in the journal's list: "1." "12." "12." "1." "12." "24" "1." ... The
+// first "+" only takes the first number and leaves the readout as it was:
+// it is pressed but not timed.
+std::vector<Press> journalSequence(int count) {
+    std::vector<Press> keys;
+    for (int n = 0; int(keys.size()) < count; ++n) {
+        keys.push_back({XK_KP_1, true});
+        keys.push_back({XK_KP_2, true});
+        keys.push_back({XK_KP_Add, n > 0});
+    }
+    return keys;
+}
+
+enum class Journal { Closed, Open };
+
+void tap(Display* d, KeySym sym, bool down) {
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, sym), down ? True : False, CurrentTime);
+}
+
+// Ctrl+H, and the journal's window appears; the keys then go to the
+// calculator again, with the journal open beside it.
+void openJournal(Server& server, Window calculator) {
+    Display* d = server.display();
+    server.drain();
+    tap(d, XK_Control_L, true);
+    tap(d, XK_h, true);
+    tap(d, XK_h, false);
+    tap(d, XK_Control_L, false);
+    XFlush(d);
+    const bool opened = server.pump(Clock::now() + 5s, [&](const XEvent& e, Clock::time_point) {
+        return e.type == CreateNotify && !e.xcreatewindow.override_redirect && e.xcreatewindow.window != calculator;
+    });
+    if (!opened) throw Failure("Ctrl+H opened no journal window within 5 s");
+    std::this_thread::sleep_for(300ms);
+    XSetInputFocus(d, calculator, RevertToParent, CurrentTime);
+    server.drain();
+    std::this_thread::sleep_for(100ms);
+    server.drain();
+}
+
+KeyFigures keyToRepaint(Server& server, const std::string& program, int presses, Journal journal) {
     Display* d = server.display();
     // The server switches its core keyboard to the XTEST device at the first
     // fake key, and every client then reloads its keymap. A user's keyboard
@@ -305,12 +351,13 @@ KeyFigures keyToRepaint(Server& server, const std::string& program, int presses)
     server.drain();
     std::this_thread::sleep_for(100ms);
     server.drain();
+    if (journal == Journal::Open) openJournal(server, window);
 
     const Area readout = pixels(Readout.place);
     KeyFigures figures;
-    for (KeySym sym : pressSequence(presses)) {
-        const KeyCode code = XKeysymToKeycode(d, sym);
-        if (!code) throw Failure("the keyboard map has no key for keysym " + std::to_string(sym));
+    for (const Press& press : journal == Journal::Open ? journalSequence(presses) : pressSequence(presses)) {
+        const KeyCode code = XKeysymToKeycode(d, press.sym);
+        if (!code) throw Failure("the keyboard map has no key for keysym " + std::to_string(press.sym));
         server.drain();
         const auto t0 = Clock::now();
         XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -327,9 +374,11 @@ KeyFigures keyToRepaint(Server& server, const std::string& program, int presses)
         });
         XTestFakeKeyEvent(d, code, False, CurrentTime);
         XFlush(d);
-        if (!repainted) throw Failure("a key press left the readout as it was for 5 s");
-        if (figures.ms.empty()) figures.firstMs = ms;
-        figures.ms.push_back(ms);
+        if (press.timed) {
+            if (!repainted) throw Failure("a key press left the readout as it was for 5 s");
+            if (figures.ms.empty()) figures.firstMs = ms;
+            figures.ms.push_back(ms);
+        }
         // Whatever else the press repaints (the focus moving back to "=")
         // ends before the next press starts.
         while (
@@ -451,11 +500,13 @@ int main(int argc, char** argv) {
                 baseline.add(once(o.baseline));
             }
         }
-        const KeyFigures keys = keyToRepaint(server, o.program, o.presses);
+        const KeyFigures keys = keyToRepaint(server, o.program, o.presses, Journal::Closed);
+        const KeyFigures journalKeys = keyToRepaint(server, o.program, o.presses, Journal::Open);
 
         const double frameRatio = median(program.frame) / median(baseline.frame);
         const double privateExtra = median(program.priv) - median(baseline.priv);
         const double keyMedian = median(keys.ms), keyP99 = quantile(keys.ms, 0.99);
+        const double journalMedian = median(journalKeys.ms);
 
         std::printf(
             "Start-up: medians (quartiles) of %d interleaved starts of each, measured from outside\n"
@@ -471,8 +522,12 @@ int main(int argc, char** argv) {
         std::printf("\n");
         std::printf("Key to repaint: XTEST keypad press to the readout's first XDamage report, %zu presses\n\n",
                     keys.ms.size());
-        std::printf("  median %.3f ms   99th percentile %.3f ms   first press %.3f ms\n\n", keyMedian, keyP99,
+        std::printf("  median %.3f ms   99th percentile %.3f ms   first press %.3f ms\n", keyMedian, keyP99,
                     keys.firstMs);
+        std::printf(
+            "  with the journal open (keypad 1 2 +, each + a new line): median %.3f ms   99th percentile "
+            "%.3f ms, %zu presses\n\n",
+            journalMedian, quantile(journalKeys.ms, 0.99), journalKeys.ms.size());
 
         struct Budget {
             const char* name;
@@ -484,6 +539,7 @@ int main(int argc, char** argv) {
             {"private memory within 1 MiB of the bare window", privateExtra <= 1.0,
              signedFixed(privateExtra, 2) + " MiB"},
             {"key to repaint median under 1 ms", keyMedian < 1.0, fixed(keyMedian, 3) + " ms"},
+            {"the same with the journal open", journalMedian < 1.0, fixed(journalMedian, 3) + " ms"},
         };
         bool allPass = true;
         for (const Budget& b : budgets) {
