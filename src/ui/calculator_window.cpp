@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -155,6 +156,7 @@ void CalculatorWindow::buildControls() {
     connect(journal, &QAction::triggered, this, [this] { showJournal(); });
     readout_->addAction(journal);
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    readout_->installEventFilter(this);
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
@@ -279,11 +281,18 @@ void CalculatorWindow::openMenu(QWidget& control) {
     auto* key = qobject_cast<QPushButton*>(&control);
     const bool ownMenu = key && !key->actions().isEmpty();
     QWidget& target = ownMenu ? control : *readout_;
-    const QPoint at(target.width() / 2, target.height());
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target.mapToGlobal(at));
-    openingMenu_ = true;
-    QCoreApplication::sendEvent(&target, &event);
-    openingMenu_ = false;
+    showMenu(target, target.mapToGlobal(QPoint(target.width() / 2, target.height())));
+}
+
+void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
+    QMenu menu(this);
+    menu.addActions(control.actions());
+    // Qt 6.4 on Wayland draws each frame of a popup into a fresh buffer with
+    // only the rows that changed: after the first move of the selection,
+    // the other rows (an item that is off, the gaps) turned blank. Painted
+    // whole at every move, the menu stays whole.
+    QObject::connect(&menu, &QMenu::hovered, &menu, [&menu] { menu.update(); });
+    menu.exec(at);
 }
 
 void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
@@ -362,13 +371,17 @@ void CalculatorWindow::pressMappedKey(const QKeyEvent& event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Some platforms turn the Menu key into a menu of their own before the
-    // key itself arrives (X11 opens it at the mouse pointer), others do not,
-    // and none does for Shift+F10: the key routing opens every menu the
-    // keyboard asks for, once.
-    if (event->type() == QEvent::ContextMenu && !openingMenu_ &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+    // The window opens every menu itself (showMenu). Some platforms turn the
+    // Menu key into a menu request before the key itself arrives (X11, at
+    // the mouse pointer), others do not, and none does for Shift+F10: the key
+    // routing opens every menu the keyboard asks for, once, at the control.
+    if (event->type() == QEvent::ContextMenu) {
+        const auto& request = *static_cast<QContextMenuEvent*>(event);
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (request.reason() != QContextMenuEvent::Keyboard && control && !control->actions().isEmpty())
+            showMenu(*control, request.globalPos());
         return true;
+    }
     if (event->type() != QEvent::KeyPress || forwarding_) return QWidget::eventFilter(watched, event);
     return routeKeyPress(*static_cast<QKeyEvent*>(event));
 }

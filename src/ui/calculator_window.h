@@ -65,6 +65,8 @@ private:
     void setNote(QPushButton& key, const QString& tip, const QString& spoken);
     void placeBelowTopRow(QWidget& box);
     void placeBeside(QWidget& other) const;
+    // A control's menu, of the actions it carries, at a point of the screen.
+    void showMenu(QWidget& control, QPoint at);
     void copyReadout() const;
     void copyToClipboard(const std::string& text) const;
     void pasteClipboard();
@@ -77,7 +79,6 @@ private:
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
-    bool openingMenu_ = false;
     // The button a mapped key is pressing, while it is.
     QPushButton* pressedByKey_ = nullptr;
     // The texts last drawn, so that only what changed is set.

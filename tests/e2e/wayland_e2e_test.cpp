@@ -493,6 +493,30 @@ TEST_F(WaylandWindow, KeepsItsSizeWhenTheCompositorAsksForAnother) {
     save(grab(screen), QStringLiteral("wayland-screen-asked-600x400.png"));
 }
 
+// The Menu key on "=" opens the readout's menu, whose fourth item opens the
+// journal: a toplevel of its own, listing what was computed, that Escape
+// closes.
+TEST_F(WaylandWindow, MenuKeyOpensTheReadoutsMenuAndTheJournal) {
+    ASSERT_TRUE(send(QStringLiteral("keymap pc us numlock")));
+    ASSERT_TRUE(send(QStringLiteral("type Delete KP_1 KP_2 KP_Add KP_5 Return")));
+    ASSERT_TRUE(send(QStringLiteral("type Menu")));
+    // The popup takes the keys only once it is shown.
+    std::this_thread::sleep_for(500ms);
+    // "Копировать с единицей" is off with no quantity's result shown, and
+    // the arrows pass it by.
+    ASSERT_TRUE(send(QStringLiteral("type Down Down Down")));
+    std::this_thread::sleep_for(300ms);
+    save(grab(screen), QStringLiteral("wayland-readout-menu.png"));
+    ASSERT_TRUE(send(QStringLiteral("type Return")));
+    const auto journal = [] { return viewTitled(QStringLiteral("Журнал")); };
+    ASSERT_TRUE(waitFor([&] { return journal() && journal()->focused; })) << "no focused window titled Журнал";
+    EXPECT_EQ(journal()->appId, AppId);
+    save(grab(screen), QStringLiteral("wayland-journal.png"));
+    ASSERT_TRUE(send(QStringLiteral("type Escape")));
+    ASSERT_TRUE(waitFor([&] { return !journal(); })) << "Escape did not close the journal";
+    ASSERT_TRUE(waitFor(windowFocused));
+}
+
 TEST_F(WaylandWindow, ClosingEndsTheProgramWithStatusZero) {
     swayOn(*window(), QStringLiteral("kill"));
     ASSERT_TRUE(program->waitForFinished(int(Patience.count())))
