@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The quantity keys' menus and the readout's, opened by the right mouse
+// button, the Menu key and Shift+F10, and the journal window: within the
+// process, so that the same runs on every platform the window is built for.
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/calculator_window.h"
+#include "ui/journal_window.h"
+#include "window_fixture.h"
+
+class MenuTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+    // A menu runs its own event loop inside the event that opened it: the
+    // test chooses an item from a timer in that loop. Returns the texts of
+    // the items and whether each was on; chooses `choose`, or closes the menu.
+    struct Seen {
+        QStringList items;
+        QList<bool> enabled;
+        bool shown = false;
+    };
+    Seen inMenu(const std::function<void()>& open, const QString& choose) {
+        Seen seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            seen.shown = true;
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                seen.items << a->text();
+                seen.enabled << a->isEnabled();
+                if (a->text() == choose) chosen = a;
+            }
+            menu->close();
+            if (chosen) chosen->trigger();
+        });
+        open();
+        return seen;
+    }
+
+    void rightClick(QWidget& widget) {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          widget.mapTo(window.get(), widget.rect().center()));
+    }
+
+    static QStringList quantityItems() {
+        return {QStringLiteral("Задать из индикатора"), QStringLiteral("Забыть значение"),
+                QStringLiteral("Копировать значение")};
+    }
+
+private slots:
+    void init() {
+        watchBoxes();
+        QVERIFY(showWindow(',', Shown::Active));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    void cleanup() {
+        const auto left = closeWindow();
+        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
+    }
+
+    // One value of a solved group changed from its key's menu: F follows.
+    void set_from_readout_by_the_right_button() {
+        clickScript(QStringLiteral("4.7 Lx 7.1 Fx Cx 1 1 0"));
+        QCOMPARE(readout(), QStringLiteral("110,"));
+        const Seen seen = inMenu([&] { rightClick(*key(Key::C)); }, QStringLiteral("Задать из индикатора"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.items, quantityItems());
+        QCOMPARE(seen.enabled, (QList<bool>{true, true, true}));
+        QCOMPARE(window->calculator().state().capacitance, 110.0f);
+        QCOMPARE(key(Key::C)->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Ёмкость C: 110 пФ"));
+        clickScript(QStringLiteral("Fx"));
+        QCOMPARE(readout(), QStringLiteral("6,999"));
+    }
+
+    // The Menu key and Shift+F10 open the menu of the key the focus was
+    // moved to, whose items then work on that key; the focus goes back to "=".
+    void menu_key_and_shift_f10_on_a_focused_key() {
+        clickScript(QStringLiteral("10 Lx 100 Cx Fx"));
+        key(Key::F)->setFocus(Qt::TabFocusReason);
+        Seen seen = inMenu([&] { QTest::keyClick(key(Key::F), Qt::Key_Menu); }, QStringLiteral("Копировать значение"));
+        QCOMPARE(seen.items, quantityItems());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5,032921 МГц"));
+        QTRY_COMPARE(tokenOf(window->focusWidget()), QStringLiteral("="));
+
+        key(Key::C)->setFocus(Qt::TabFocusReason);
+        seen = inMenu([&] { QTest::keyClick(key(Key::C), Qt::Key_F10, Qt::ShiftModifier); },
+                      QStringLiteral("Забыть значение"));
+        QCOMPARE(seen.items, quantityItems());
+        QCOMPARE(window->calculator().state().capacitance, 0.0f);
+        QCOMPARE(window->calculator().state().inductance, 10.0f);
+        QCOMPARE(readout(), QStringLiteral("5,032"));
+        QTRY_COMPARE(tokenOf(window->focusWidget()), QStringLiteral("="));
+        // Forgotten, it has nothing to forget or copy.
+        seen = inMenu([&] { rightClick(*key(Key::C)); }, QString());
+        QCOMPARE(seen.enabled, (QList<bool>{true, false, false}));
+    }
+
+    // On "=", where the focus stays, the Menu key opens the readout's menu.
+    void menu_key_on_equals_opens_the_readouts_menu() {
+        clickScript(QStringLiteral("10 Lx 100 Cx Fx"));
+        QCOMPARE(tokenOf(window->focusWidget()), QStringLiteral("="));
+        const Seen seen =
+            inMenu([&] { QTest::keyClick(key(Key::Equals), Qt::Key_Menu); }, QStringLiteral("Копировать с единицей"));
+        QCOMPARE(seen.items.mid(0, 4),
+                 (QStringList{QStringLiteral("Копировать"), QStringLiteral("Копировать с единицей"),
+                              QStringLiteral("Вставить"), QStringLiteral("Журнал…")}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5,032921 МГц"));
+        // A digit starts a new number: the note and its value are gone.
+        clickScript(QStringLiteral("7"));
+        const Seen after = inMenu([&] { rightClick(*window->readoutLabel()); }, QString());
+        QCOMPARE(after.enabled.mid(0, 2), (QList<bool>{true, false}));
+    }
+
+    void journal_lists_saves_and_clears() {
+        clickScript(QStringLiteral("12 + 5 = 10 Lx"));
+        inMenu([&] { rightClick(*window->readoutLabel()); }, QStringLiteral("Журнал…"));
+        QVERIFY(window->journal());
+        JournalWindow& journal = *window->journal();
+        QVERIFY(QTest::qWaitForWindowExposed(&journal));
+        QCOMPARE(journal.windowTitle(), QStringLiteral("Журнал"));
+        const QAbstractItemModel& lines = *journal.list()->model();
+        QCOMPARE(lines.rowCount(), 2);
+        QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("12 + 5 = 17"));
+        QCOMPARE(lines.index(1, 0).data().toString(), QStringLiteral("L = 10 мкГ (с индикатора)"));
+        QCOMPARE(journal.list()->currentIndex().row(), 1);
+        QCOMPARE(journal.selectedText(), QStringLiteral("L = 10 мкГ (с индикатора)"));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("журнал.txt"));
+        QVERIFY(journal.saveTo(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("12 + 5 = 17\nL = 10 мкГ (с индикатора)\n"));
+
+        QTest::mouseClick(journal.clearButton(), Qt::LeftButton);
+        QCOMPARE(lines.rowCount(), 0);
+        journal.close();
+        clickScript(QStringLiteral("+ 1 ="));
+        window->showJournal();
+        QCOMPARE(lines.rowCount(), 1);
+        QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("10 + 1 = 11"));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
