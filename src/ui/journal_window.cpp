@@ -6,12 +6,14 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -68,6 +70,7 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
+    list_->installEventFilter(this);
 
     auto* copy = new QAction(QStringLiteral("Копировать"), list_);
     copy->setObjectName(QStringLiteral("CopyLines"));
@@ -146,6 +149,20 @@ bool JournalWindow::saveTo(const QString& path) {
     nameWarningButton(box);
     box.exec();
     return false;
+}
+
+// A list that takes the focus tells a screen reader only that it is a list
+// and how long: the line the user is on is told once the current line
+// changes while the list has the focus. Set again, it is read.
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] {
+            const QModelIndex current = list_->currentIndex();
+            if (!current.isValid() || !list_->hasFocus()) return;
+            list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            list_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event) {

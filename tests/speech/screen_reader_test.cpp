@@ -150,4 +150,25 @@ TEST_F(ScreenReader, SpacePressesTheFocusedKey) {
         EXPECT_EQ(lines[i].find("10"), std::string::npos) << "\"=\" was pressed: «" << lines[i] << "»";
 }
 
+// The Menu key on "=" opens the readout's menu: each item is spoken as the
+// arrows reach it; the journal then reads its newest line.
+TEST_F(ScreenReader, MenuItemsAndTheJournalAreSpoken) {
+    type("KP1 KP2 KPAD KP5 KPEN");
+    expectHeard("17");
+    std::size_t before = spoken().size();
+    type("COMP");
+    type("DOWN");
+    EXPECT_TRUE(heard("Копировать", before)) << "Orca said:" << joined(spoken(), before);
+    before = spoken().size();
+    type("DOWN DOWN");
+    EXPECT_TRUE(heard("Журнал", before)) << "Orca said:" << joined(spoken(), before);
+    before = spoken().size();
+    type("RTRN");
+    const auto at = heardAt("17", before);
+    EXPECT_TRUE(at) << "the journal's line was not read; Orca said:" << joined(spoken(), before);
+    if (at) {
+        EXPECT_NE(spoken()[*at].find("12"), std::string::npos) << "«" << spoken()[*at] << "»";
+    }
+}
+
 }  // namespace
