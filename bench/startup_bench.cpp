@@ -309,6 +309,31 @@ void tap(Display* d, KeySym sym, bool down) {
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, sym), down ? True : False, CurrentTime);
 }
 
+// Whether a window below `parent` has this title (_NET_WM_NAME, UTF-8).
+bool hasWindowTitled(Display* d, Window parent, const std::string& title) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &count)) return false;
+    const Atom name = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, children[i], name, 0, 256, False, utf8, &type, &format, &items, &after, &data) ==
+                Success &&
+            data) {
+            found = std::string(reinterpret_cast<const char*>(data), items) == title;
+            XFree(data);
+        }
+        if (!found) found = hasWindowTitled(d, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 // Ctrl+H, and the journal's window appears; the keys then go to the
 // calculator again, with the journal open beside it.
 void openJournal(Server& server, Window calculator) {
@@ -319,10 +344,11 @@ void openJournal(Server& server, Window calculator) {
     tap(d, XK_h, false);
     tap(d, XK_Control_L, false);
     XFlush(d);
-    const bool opened = server.pump(Clock::now() + 5s, [&](const XEvent& e, Clock::time_point) {
-        return e.type == CreateNotify && !e.xcreatewindow.override_redirect && e.xcreatewindow.window != calculator;
-    });
-    if (!opened) throw Failure("Ctrl+H opened no journal window within 5 s");
+    const auto deadline = Clock::now() + 5s;
+    while (!hasWindowTitled(d, DefaultRootWindow(d), "Журнал")) {
+        if (Clock::now() > deadline) throw Failure("Ctrl+H opened no window titled Журнал within 5 s");
+        server.pump(Clock::now() + 50ms, [](const XEvent&, Clock::time_point) { return false; });
+    }
     std::this_thread::sleep_for(300ms);
     XSetInputFocus(d, calculator, RevertToParent, CurrentTime);
     server.drain();
