@@ -40,6 +40,13 @@ void Calculator::paste(std::string_view text) {
     runQueued();
 }
 
+void Calculator::tell(std::string note, std::string_view spoken) {
+    session_.panel.readoutNote = std::move(note);
+    session_.panel.readoutNoteSpoken.clear();
+    finish(false, Spoken::Nothing);
+    view_.announce(spoken);
+}
+
 void Calculator::runQueued() {
     if (pressing_) return;
     pressing_ = true;

@@ -36,3 +36,14 @@ std::string spokenAfterPress(const Panel& panel, std::string_view pendingSpoken,
 // What "=" describes to a screen reader, where the focus is: the readout
 // and the pending operation ("7, ожидает 12 плюс").
 std::string spokenState(const Panel& panel, std::string_view pendingSpoken, char separator);
+
+// What the first digit of the main keyboard in a run tells while those keys
+// type nothing, which is how the program starts: on a laptop without a
+// keypad the user would otherwise see no answer at all. The readout's note,
+// and the same for speech.
+inline constexpr std::string_view MainRowDigitsNote =
+    "Цифры основной клавиатуры не набирают: включите «Цифры основной клавиатуры» в меню индикатора "
+    "(правая кнопка мыши или клавиша Menu)";
+inline constexpr std::string_view MainRowDigitsSpoken =
+    "цифры основной клавиатуры не набирают; включите «Цифры основной клавиатуры» в меню индикатора: "
+    "правая кнопка мыши или клавиша Menu";

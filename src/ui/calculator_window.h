@@ -9,6 +9,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
 #include "ui/announcer.h"
+#include "ui/choices.h"
 #include "ui/readout_label.h"
 
 class QIcon;
@@ -37,6 +38,8 @@ public:
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     ReadoutLabel* readoutLabel() const { return readout_; }
     const Calculator& calculator() const { return calculator_; }
+    // The choices of the readout's menu; main.cpp tells them where they are kept.
+    Choices& choices() const { return *choices_; }
     Calculator& calculator() { return calculator_; }
 
 protected:
@@ -55,12 +58,17 @@ private:
     void setNote(QPushButton& key, const QString& tip, const QString& spoken);
     void placeBelowTopRow(QWidget& box);
     void copyReadout() const;
+    // The key a key event presses: the key table's, then, while the choice is
+    // on, the main keyboard's digits and marks.
+    std::optional<Key> keyOf(const QKeyEvent& event) const;
+    void stayOnTop(bool on);
     void pasteClipboard();
 
     Calculator calculator_;
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     ReadoutLabel* readout_ = nullptr;
+    Choices* choices_ = nullptr;
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;
