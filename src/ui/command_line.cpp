@@ -208,7 +208,18 @@ std::string usageText(Language language) {
                "  -v, --version    показать версию и выйти\n"
                "\n"
                "Параметры Qt (-platform, -style, -reverse, -qwindowgeometry и другие)\n"
-               "передаются Qt.\n";
+               "передаются Qt.\n"
+               "\n"
+               "Программа запоминает только два пункта меню индикатора: «Поверх других\n"
+               "окон» и «Цифры основной клавиатуры» (цифры и знаки основной клавиатуры\n"
+               "набирают, как цифровой блок). Они хранятся в\n"
+#ifdef _WIN32
+               "реестре, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, а если\n"
+               "рядом с программой есть файл portable, в vychislitel.ini рядом с ней.\n";
+#else
+               "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
+               "(обычно ~/.config/vychislitel/vychislitel.conf).\n";
+#endif
     return "Usage: vychislitel [--help | --version] [Qt options]\n"
            "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
            "Ohm's law (R, U, I, P) and decibels.\n"
@@ -217,7 +228,18 @@ std::string usageText(Language language) {
            "  -v, --version    show the version and exit\n"
            "\n"
            "Qt options (-platform, -style, -reverse, -qwindowgeometry and others)\n"
-           "are passed to Qt.\n";
+           "are passed to Qt.\n"
+           "\n"
+           "Only two items of the readout's menu are remembered: \"Поверх других окон\"\n"
+           "(stay on top) and \"Цифры основной клавиатуры\" (the main keyboard's digits\n"
+           "and marks type as the keypad does). They are kept in\n"
+#ifdef _WIN32
+           "the registry, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, or,\n"
+           "when a file named portable is beside the program, in vychislitel.ini there.\n";
+#else
+           "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
+           "(usually ~/.config/vychislitel/vychislitel.conf).\n";
+#endif
 }
 
 std::string versionLine() { return "vychislitel " VYCH_VERSION; }
