@@ -516,7 +516,8 @@ TEST_F(WaylandWindow, ReadoutMenuChoices) {
         ASSERT_TRUE(pointer("move", screen.topLeft()));
     };
     choose("Up Up");
-    EXPECT_TRUE(waitFor([&] { return fileText().contains(QStringLiteral("StayOnTop=true")); })) << fileText().toStdString();
+    EXPECT_TRUE(waitFor([&] { return fileText().contains(QStringLiteral("StayOnTop=true")); }))
+        << fileText().toStdString();
     ASSERT_TRUE(waitFor(windowFocused));
     const auto after = window();
     ASSERT_TRUE(after);

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -252,8 +252,8 @@ protected:
         const Pixels place = pixelsOf(Readout.place);
         readout = {place.left, place.top, place.width, place.height};
         // Clicks and keys on a window that has not painted yet may come before it can take them.
-        ASSERT_TRUE(waitFor([&] { return x.grab(window).pixel(readout.x + 2, readout.y + 2) == qRgb(255, 255, 255); },
-                            20s));
+        ASSERT_TRUE(
+            waitFor([&] { return x.grab(window).pixel(readout.x + 2, readout.y + 2) == qRgb(255, 255, 255); }, 20s));
     }
     void end() {
         x.closeWindow(window);

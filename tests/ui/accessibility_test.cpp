@@ -5,13 +5,13 @@
 // the bridge would have sent, so a test sees what would be announced.
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QTimer>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
@@ -328,8 +328,8 @@ private slots:
         QApplication::sendEvent(readout, &open);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(items.size() >= 4);
-        QCOMPARE(items.mid(items.size() - 2), (QStringList{u8s("Поверх других окон checkable -"),
-                                                            u8s("Цифры основной клавиатуры checkable -")}));
+        QCOMPARE(items.mid(items.size() - 2),
+                 (QStringList{u8s("Поверх других окон checkable -"), u8s("Цифры основной клавиатуры checkable -")}));
         QVERIFY(checkedAfter);
     }
 

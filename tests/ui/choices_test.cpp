@@ -48,7 +48,8 @@ class ChoicesTest : public QObject, private WindowFixture {
     QString settingsFile(const char* name, const QByteArray& contents) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) qFatal("cannot write %s", name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+            qFatal("cannot write %s", name);
         return path;
     }
     static QByteArray contentsOf(const QString& path) {
@@ -243,7 +244,8 @@ private slots:
 #ifdef Q_OS_WIN
         QCOMPARE(user->fileName(), QStringLiteral("\\HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel"));
 #else
-        QCOMPARE(user->fileName(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/vychislitel/vychislitel.conf"));
+        QCOMPARE(user->fileName(),
+                 qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/vychislitel/vychislitel.conf"));
 #endif
         QFile portable(program.filePath(QStringLiteral("portable")));
         QVERIFY(portable.open(QIODevice::WriteOnly));

@@ -393,8 +393,8 @@ private slots:
                 << Qt::Key_0 + d << Qt::KeyboardModifiers(none) << xkb::row1 + place << quint32(0x30 + d) << digit
                 << ScanCodes::Xkb << QString() << QString::fromLatin1(number);
             QTest::newRow(qPrintable("main " + digit + " (Windows)"))
-                << Qt::Key_0 + d << Qt::KeyboardModifiers(none) << win::row1Scan + place << quint32(0x30 + d)
-                << digit << ScanCodes::Windows << QString() << QString::fromLatin1(number);
+                << Qt::Key_0 + d << Qt::KeyboardModifiers(none) << win::row1Scan + place << quint32(0x30 + d) << digit
+                << ScanCodes::Windows << QString() << QString::fromLatin1(number);
         }
         add("Shift+= is +", Qt::Key_Plus, shift, 21, 0x2b, "+", ScanCodes::Xkb, "", "Operator1");
         add("main -", Qt::Key_Minus, none, xkb::mainMinus, 0x2d, "-", ScanCodes::Xkb, "", "Operator3");
@@ -412,7 +412,8 @@ private slots:
         add("Russian Shift+7 is ?", Qt::Key_Question, shift, xkb::row1 + 6, 0x3f, "?", ScanCodes::Xkb, "", "");
         add("Russian . (Windows, VK_OEM_2)", Qt::Key_Period, none, 0x35, 0xbf, ".", ScanCodes::Windows, "", "Decmal");
         add("main . (Windows)", Qt::Key_Period, none, 0x34, win::vkOemPeriod, ".", ScanCodes::Windows, "", "Decmal");
-        add("Shift+= is + (Windows)", Qt::Key_Plus, shift, 0x0d, win::vkOemPlus, "+", ScanCodes::Windows, "", "Operator1");
+        add("Shift+= is + (Windows)", Qt::Key_Plus, shift, 0x0d, win::vkOemPlus, "+", ScanCodes::Windows, "",
+            "Operator1");
         // The keypad stays the key table's, with or without a character.
         add("keypad 7", Qt::Key_7, keypad, xkb::kp[7], keysym::kp[7], "7", ScanCodes::Xkb, "Number7", "Number7");
         add("keypad 7, Num Lock off", Qt::Key_Home, keypad, xkb::kp[7], keysym::kpNumLockOff[7], "", ScanCodes::Xkb,
