@@ -43,7 +43,10 @@ class CopyTest : public QObject, private WindowFixture {
         return texts;
     }
 
-    static QStringList menuTexts() { return {QStringLiteral("Копировать"), QStringLiteral("Вставить")}; }
+    static QStringList menuTexts() {
+        return {QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Поверх других окон"),
+                QStringLiteral("Цифры основной клавиатуры")};
+    }
 
 private slots:
     void init() {
