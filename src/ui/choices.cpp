@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -43,10 +44,29 @@ bool Choices::mainRowDigitsOn() const { return mainRowDigits_->isChecked(); }
 
 void Choices::keepIn(std::unique_ptr<QSettings> settings) {
     settings_.reset();
+    openLater_ = {};
     // Read before they are kept: setting the items writes nothing back.
     stayOnTop_->setChecked(isOn(settings->value(StayOnTopKey)));
     mainRowDigits_->setChecked(isOn(settings->value(MainRowDigitsKey)));
     settings_ = std::move(settings);
+}
+
+void Choices::keepForTheProgram() {
+    const QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    // The registry has no file to look for.
+    const bool stored = true;
+#else
+    const bool stored =
+        QFileInfo::exists(dir + QStringLiteral("/portable"))
+            ? QFileInfo::exists(dir + QStringLiteral("/vychislitel.ini"))
+            : QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/vychislitel/vychislitel.conf"));
+#endif
+    if (stored)
+        keepIn(choiceSettings(dir));
+    else
+        openLater_ = [dir] { return choiceSettings(dir); };
 }
 
 bool Choices::firstMainRowDigit() { return !std::exchange(mainRowDigitTold_, true); }
@@ -54,6 +74,7 @@ bool Choices::firstMainRowDigit() { return !std::exchange(mainRowDigitTold_, tru
 // Written at once: the program ends by its window's close box, and a choice
 // must hold for the next run whatever ends this one.
 void Choices::remember(const QString& key, bool on) {
+    if (!settings_ && openLater_) settings_ = std::exchange(openLater_, {})();
     if (!settings_) return;
     settings_->setValue(key, on);
     settings_->sync();
@@ -69,5 +90,3 @@ std::unique_ptr<QSettings> choiceSettings(const QString& programDir) {
     settings->setFallbacksEnabled(false);
     return settings;
 }
-
-std::unique_ptr<QSettings> choiceSettings() { return choiceSettings(QCoreApplication::applicationDirPath()); }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -29,6 +30,12 @@ public:
     // missing, unreadable or junk reads as off.
     void keepIn(std::unique_ptr<QSettings> settings);
     const QSettings* settings() const { return settings_.get(); }
+    // The running program's choices, kept where choiceSettings() says for
+    // the folder the program was started from. Read
+    // at start only where there is something to read: with no file of them
+    // yet, the settings are opened by the first change, and a start pays
+    // nothing for them.
+    void keepForTheProgram();
 
     // True once in a run: the first main-row digit typed while those keys
     // type nothing tells the user how to turn them on; the rest stay quiet.
@@ -40,6 +47,7 @@ private:
     QAction* stayOnTop_;
     QAction* mainRowDigits_;
     std::unique_ptr<QSettings> settings_;
+    std::function<std::unique_ptr<QSettings>()> openLater_;
     bool mainRowDigitTold_ = false;
 };
 
@@ -49,5 +57,3 @@ private:
 // $XDG_CONFIG_HOME when set) and HKCU\Software\vychislitel\vychislitel on
 // Windows.
 std::unique_ptr<QSettings> choiceSettings(const QString& programDir);
-// For the running program: the folder it was started from.
-std::unique_ptr<QSettings> choiceSettings();

@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     // here only delayed the first frame.
     CalculatorWindow window(decimalSeparator(QLocale::system()));
     // The two remembered choices, "on top" before the window is first shown.
-    window.choices().keepIn(choiceSettings());
+    window.choices().keepForTheProgram();
     window.show();
     // Closing the window ends the program: nothing is asked, and nothing is
     // saved but the choices, written as they changed.
