@@ -510,7 +510,8 @@ TEST_F(WaylandWindow, ReadoutMenuChoices) {
     };
     // From the end of the menu with Up, then Enter.
     auto choose = [&](const char* ups) {
-        ASSERT_TRUE(pointer("rclick", before->surface().topLeft() + toRect(Readout.place).center()));
+        ASSERT_TRUE(
+            pointer("rclick", before->surface().topLeft() + toRect(Readout.place).bottomRight() - QPoint(2, 2)));
         QTest::qWait(500);  // the popup maps
         ASSERT_TRUE(send(QStringLiteral("type %1 Return").arg(QLatin1String(ups))));
         ASSERT_TRUE(pointer("move", screen.topLeft()));
@@ -530,12 +531,14 @@ TEST_F(WaylandWindow, ReadoutMenuChoices) {
     choose("Up");
     EXPECT_TRUE(waitFor([&] { return fileText().contains(QStringLiteral("MainRowDigits=true")); }))
         << fileText().toStdString();
-    // The readout alone: under sway the last frame of this second menu (its
-    // chosen item) stays drawn over the keys after the menu has closed,
-    // which the picture of the whole window shows.
+    // Pieces of a closed menu (its chosen item, an edge) can stay on the
+    // screen until something repaints that part, which grim shows: the
+    // menus open from the readout's lower right corner, and the number is
+    // read inside the readout's frame, where no menu has been.
     ASSERT_TRUE(send(QStringLiteral("type Delete 4 period 2")));
-    expectPicture([] { return readoutOf(grabWindow()); },
-                  readoutOf(reference->after({Key::Digit4, Key::Point, Key::Digit2})),
+    const QRect inside = toRect(Readout.place).adjusted(3, 3, -3, -3);
+    expectPicture([&] { return grabWindow().copy(inside); },
+                  reference->after({Key::Digit4, Key::Point, Key::Digit2}).copy(inside),
                   QStringLiteral("wayland-main-row-4.2.png"));
     save(grabWindow(), QStringLiteral("wayland-after-the-second-menu.png"));
 
