@@ -39,6 +39,13 @@ file(COPY_FILE /usr/share/doc/fonts-liberation/copyright ${licences}/Liberation-
 file(COPY_FILE /usr/share/doc/fonts-comic-neue/copyright ${licences}/Comic-Neue-font.txt)
 file(COPY_FILE /usr/share/doc/fonts-dejavu-core/copyright ${licences}/DejaVu-fonts.txt)
 
+# The portable folder keeps the program's two choices beside it, not in the
+# registry, while this file is there (src/ui/choices.h); the installer
+# leaves it out.
+file(WRITE ${folder}/portable
+  "While this file is here, Вычислитель keeps its choices in vychislitel.ini beside the program.\r\n"
+  "Пока этот файл здесь, Вычислитель хранит свой выбор в vychislitel.ini рядом с программой.\r\n")
+
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT}/${name}.zip --format=zip ${name}
   WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)
 

@@ -227,12 +227,17 @@ Section
   SetOutPath "$INSTDIR"
   ; Over an earlier version the files are replaced in place and the entry
   ; below is rewritten: one entry, the new version.
-  File /r "${SOURCE}\*.*"
+  ; The portable folder's marker stays out: installed, the program keeps its
+  ; choices in the registry.
+  File /r /x portable "${SOURCE}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
   ; Nothing is written outside the folder, the Start menu and the entry;
-  ; 1.0.0 kept the folder under this key as well.
-  DeleteRegKey HKCU "Software\Vychislitel"
+  ; 1.0.0 kept the folder under this key as well. The key itself holds the
+  ; program's remembered choices (Software\vychislitel\vychislitel), which
+  ; an update keeps.
+  DeleteRegValue HKCU "Software\Vychislitel" "InstallDir"
+  DeleteRegKey /ifempty HKCU "Software\Vychislitel"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
@@ -307,5 +312,6 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The program's remembered choices go with it.
   DeleteRegKey HKCU "Software\Vychislitel"
 SectionEnd

@@ -52,6 +52,13 @@ std::string Calculator::valueText(Quantity q) const {
     return registerWithUnit(stored, q, session_.panel.rangeChecked, session_.separator);
 }
 
+void Calculator::tell(std::string note, std::string_view spoken) {
+    session_.panel.readoutNote = std::move(note);
+    session_.panel.readoutNoteSpoken.clear();
+    finish(false, Spoken::Nothing);
+    view_.announce(spoken);
+}
+
 void Calculator::runQueued() {
     if (pressing_) return;
     pressing_ = true;

@@ -35,6 +35,10 @@ public:
     // in the units of its key; anything else is refused with a warning that
     // says why, and changes nothing.
     void paste(std::string_view text);
+    // A word to the user that is no press: the readout's note shows it and
+    // the view speaks it, while the registers and the readout stay as they
+    // are. "=" goes on describing the number.
+    void tell(std::string note, std::string_view spoken);
 
     // What a quantity key's menu does besides copying: "Задать из
     // индикатора" stores the readout as the key's quantity without a

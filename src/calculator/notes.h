@@ -41,3 +41,14 @@ std::string spokenState(const Panel& panel, std::string_view pendingSpoken, char
 // An operation as the tape records it: "12 + 5 = 17", the operands as the
 // operator key read them and the operator as its key shows it.
 std::string calculationLine(const Session::Calculation& calculation, char separator);
+
+// What the first digit of the main keyboard in a run tells while those keys
+// type nothing, which is how the program starts: on a laptop without a
+// keypad the user would otherwise see no answer at all. The readout's note,
+// and the same for speech.
+inline constexpr std::string_view MainRowDigitsNote =
+    "Цифры основной клавиатуры не набирают: включите «Цифры основной клавиатуры» в меню индикатора "
+    "(правая кнопка мыши или клавиша Menu)";
+inline constexpr std::string_view MainRowDigitsSpoken =
+    "цифры основной клавиатуры не набирают; включите «Цифры основной клавиатуры» в меню индикатора: "
+    "правая кнопка мыши или клавиша Menu";

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calculator/notes.h"
 #include "engine/messages.h"
 #include "quantities/quantity_table.h"
 #include "ui/calculator_icon.xpm"
@@ -157,6 +158,10 @@ void CalculatorWindow::buildControls() {
     readout_->addAction(journal);
     readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
     readout_->installEventFilter(this);
+    // The remembered choices come last in the menu.
+    choices_ = new Choices(this);
+    connect(choices_->stayOnTop(), &QAction::toggled, this, [this](bool on) { stayOnTop(on); });
+    readout_->addActions({choices_->stayOnTop(), choices_->mainRowDigits()});
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
@@ -357,8 +362,24 @@ void CalculatorWindow::copyToClipboard(const std::string& text) const {
 
 void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::clipboard()->text().toStdString()); }
 
+std::optional<Key> CalculatorWindow::keyOf(const QKeyEvent& event) const {
+    if (auto key = mappedKey(event)) return key;
+    return choices_->mainRowDigitsOn() ? mainRowKey(event) : std::nullopt;
+}
+
+// setWindowFlags() would hide a shown window and map it anew, where the
+// window manager then puts it and with the focus gone: the flags change on
+// the window as it is instead. Before the first show only the widget's flags
+// are set, and the window is made with them.
+void CalculatorWindow::stayOnTop(bool on) {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+}
+
 void CalculatorWindow::pressMappedKey(const QKeyEvent& event) {
-    if (auto key = mappedKey(event); key && !isShortcutChord(event)) {
+    if (auto key = keyOf(event); key && !isShortcutChord(event)) {
         // The key's button takes the focus only if a box comes up, behind it
         // (showWarning): moved there and back for every key, the focus would
         // send a screen reader four events a key, and Orca, flooded, drops
@@ -466,7 +487,12 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     // A key of the table has done its work once it pressed its button: with
     // Num Lock off the keypad digits arrive as arrows, which "=" would take
     // as a move of the focus.
-    const bool inTable = mappedKey(event).has_value();
+    const bool inTable = keyOf(event).has_value();
+    // While the main keyboard's keys type nothing, the first of its digits
+    // in a run says how to make them type.
+    if (const auto key = inTable ? std::nullopt : mainRowKey(event);
+        key && isDigit(*key) && choices_->firstMainRowDigit())
+        calculator_.tell(std::string(MainRowDigitsNote), MainRowDigitsSpoken);
     pressMappedKey(event);
     // Any other key then goes on to the control that has the focus now, which
     // is "=", not the one it was sent to. The event is consumed here and handed

@@ -9,6 +9,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
 #include "ui/announcer.h"
+#include "ui/choices.h"
 #include "ui/readout_label.h"
 
 class JournalWindow;
@@ -47,6 +48,8 @@ public:
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     ReadoutLabel* readoutLabel() const { return readout_; }
     const Calculator& calculator() const { return calculator_; }
+    // The choices of the readout's menu; main.cpp tells them where they are kept.
+    Choices& choices() const { return *choices_; }
     Calculator& calculator() { return calculator_; }
 
 protected:
@@ -69,6 +72,10 @@ private:
     void showMenu(QWidget& control, QPoint at);
     void copyReadout() const;
     void copyToClipboard(const std::string& text) const;
+    // The key a key event presses: the key table's, then, while the choice is
+    // on, the main keyboard's digits and marks.
+    std::optional<Key> keyOf(const QKeyEvent& event) const;
+    void stayOnTop(bool on);
     void pasteClipboard();
     void addQuantityMenu(QPushButton& key, Quantity quantity);
 
@@ -76,6 +83,7 @@ private:
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     ReadoutLabel* readout_ = nullptr;
+    Choices* choices_ = nullptr;
     char separator_;
     bool loaded_ = false;
     bool forwarding_ = false;

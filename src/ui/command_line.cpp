@@ -212,7 +212,18 @@ std::string usageText(Language language) {
                "\n"
                "В окне: Ctrl+H открывает журнал результатов, Menu или Shift+F10 — меню\n"
                "клавиши величины («Задать из индикатора», «Забыть значение»,\n"
-               "«Копировать значение») или индикатора.\n";
+               "«Копировать значение») или индикатора.\n"
+               "\n"
+               "Программа запоминает только два пункта меню индикатора: «Поверх других\n"
+               "окон» и «Цифры основной клавиатуры» (цифры и знаки основной клавиатуры\n"
+               "набирают, как цифровой блок). Они хранятся в\n"
+#ifdef _WIN32
+               "реестре, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, а если\n"
+               "рядом с программой есть файл portable, в vychislitel.ini рядом с ней.\n";
+#else
+               "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
+               "(обычно ~/.config/vychislitel/vychislitel.conf).\n";
+#endif
     return "Usage: vychislitel [--help | --version] [Qt options]\n"
            "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
            "Ohm's law (R, U, I, P) and decibels.\n"
@@ -225,7 +236,18 @@ std::string usageText(Language language) {
            "\n"
            "In the window: Ctrl+H opens the journal of results; Menu or Shift+F10\n"
            "the menu of a quantity key (set from the readout, forget, copy the value)\n"
-           "or of the readout.\n";
+           "or of the readout.\n"
+           "\n"
+           "Only two items of the readout's menu are remembered: \"Поверх других окон\"\n"
+           "(stay on top) and \"Цифры основной клавиатуры\" (the main keyboard's digits\n"
+           "and marks type as the keypad does). They are kept in\n"
+#ifdef _WIN32
+           "the registry, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, or,\n"
+           "when a file named portable is beside the program, in vychislitel.ini there.\n";
+#else
+           "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
+           "(usually ~/.config/vychislitel/vychislitel.conf).\n";
+#endif
 }
 
 std::string versionLine() { return "vychislitel " VYCH_VERSION; }

@@ -195,3 +195,21 @@ std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes) {
 }
 
 std::optional<Key> mappedKey(const QKeyEvent& event) { return mappedKey(event, platformScanCodes()); }
+
+std::optional<Key> mainRowKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    const QString text = event.text();
+    if (text.size() != 1) return std::nullopt;
+    const char16_t c = text.at(0).unicode();
+    if (c >= u'0' && c <= u'9') return digitKey(c - u'0');
+    switch (c) {
+    case u'+': return Key::Add;
+    case u'-': return Key::Subtract;
+    case u'*': return Key::Multiply;
+    case u'/': return Key::Divide;
+    case u'=': return Key::Equals;
+    case u'.':
+    case u',': return Key::Point;
+    default: return std::nullopt;
+    }
+}

@@ -74,3 +74,11 @@ std::optional<Key> mappedKey(const QKeyEvent& event, ScanCodes scanCodes);
 
 // The table as read on the running platform.
 std::optional<Key> mappedKey(const QKeyEvent& event);
+
+// The main keyboard's digits and marks, by the character they type, for the
+// choice "Цифры основной клавиатуры": 0 to 9, + - * / =, and both "." and ","
+// for the point, so that the Russian layout's "." (on the key that types "/"
+// in the Latin one) and a comma layout's "," press it. A character typed with
+// Ctrl, Alt or Meta held is a shortcut and presses nothing. Read after the key
+// table, which keeps the keypad's keys, and only while the choice is on.
+std::optional<Key> mainRowKey(const QKeyEvent& event);

@@ -13,6 +13,7 @@
 
 #include "ui/application.h"
 #include "ui/calculator_window.h"
+#include "ui/choices.h"
 #include "ui/command_line.h"
 #include "ui/console_text.h"
 #include "ui/exit_watch.h"
@@ -121,8 +122,11 @@ int main(int argc, char* argv[]) {
     // boxes take it from the window, their parent; decoding it a second time
     // here only delayed the first frame.
     CalculatorWindow window(decimalSeparator(QLocale::system()));
+    // The two remembered choices, "on top" before the window is first shown.
+    window.choices().keepForTheProgram();
     window.show();
-    // Closing the window ends the program: nothing is asked or saved.
+    // Closing the window ends the program: nothing is asked, and nothing is
+    // saved but the choices, written as they changed.
     const int status = app.exec();
     // Only where the teardown is known to hang: on X11 it may wait, rightly,
     // for a clipboard manager to take what the user copied.

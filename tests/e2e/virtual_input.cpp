@@ -13,6 +13,7 @@
 //                              that types it in the current keymap
 //   click X Y WIDTH HEIGHT     the left button clicked at X,Y of a layout of
 //                              WIDTH by HEIGHT pixels
+//   rclick X Y WIDTH HEIGHT    the same with the right button
 //   move X Y WIDTH HEIGHT      the pointer moved there
 //
 // Answers: "ready" once both devices exist, then "ok" or "error ..." per
@@ -194,12 +195,12 @@ public:
         zwlr_virtual_pointer_v1_frame(pointer_);
     }
 
-    void click(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
-        constexpr uint32_t leftButton = 0x110;  // BTN_LEFT
+    // BTN_LEFT, or BTN_RIGHT for a context menu.
+    void click(uint32_t x, uint32_t y, uint32_t width, uint32_t height, uint32_t button = 0x110) {
         move(x, y, width, height);
-        zwlr_virtual_pointer_v1_button(pointer_, now(), leftButton, WL_POINTER_BUTTON_STATE_PRESSED);
+        zwlr_virtual_pointer_v1_button(pointer_, now(), button, WL_POINTER_BUTTON_STATE_PRESSED);
         zwlr_virtual_pointer_v1_frame(pointer_);
-        zwlr_virtual_pointer_v1_button(pointer_, now(), leftButton, WL_POINTER_BUTTON_STATE_RELEASED);
+        zwlr_virtual_pointer_v1_button(pointer_, now(), button, WL_POINTER_BUTTON_STATE_RELEASED);
         zwlr_virtual_pointer_v1_frame(pointer_);
     }
 
@@ -234,10 +235,12 @@ int serve(wl_display* display, const Globals& globals) {
                 error = keyboard.useSymbols({args.begin() + 1, args.end()});
             else if (command == "type")
                 error = keyboard.type(args);
-            else if ((command == "click" || command == "move") && args.size() == 4) {
+            else if ((command == "click" || command == "rclick" || command == "move") && args.size() == 4) {
                 const auto n = [&](int i) { return uint32_t(std::stoul(args[std::size_t(i)])); };
                 if (command == "click")
                     pointer.click(n(0), n(1), n(2), n(3));
+                else if (command == "rclick")
+                    pointer.click(n(0), n(1), n(2), n(3), 0x111);
                 else
                     pointer.move(n(0), n(1), n(2), n(3));
             } else

@@ -517,6 +517,65 @@ TEST_F(WaylandWindow, MenuKeyOpensTheReadoutsMenuAndTheJournal) {
     ASSERT_TRUE(waitFor(windowFocused));
 }
 
+// The readout's menu under Wayland, by a right click and the keyboard. Qt 6.4
+// has no way to ask an xdg-shell compositor to keep a window above others:
+// "Поверх других окон" is remembered and changes nothing, the window the same
+// toplevel, its size and focus as they were. "Цифры основной клавиатуры"
+// makes the main keyboard type.
+TEST_F(WaylandWindow, ReadoutMenuChoices) {
+    ASSERT_TRUE(send(QStringLiteral("keymap pc us numlock")));
+    const auto before = window();
+    ASSERT_TRUE(before);
+    const QString file = qEnvironmentVariable("VYCH_WAYLAND_HOME", QDir::homePath()) +
+                         QStringLiteral("/.config/vychislitel/vychislitel.conf");
+    auto fileText = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<none>");
+    };
+    // From the end of the menu with Up, then Enter.
+    auto choose = [&](const char* ups) {
+        ASSERT_TRUE(
+            pointer("rclick", before->surface().topLeft() + toRect(Readout.place).bottomRight() - QPoint(2, 2)));
+        QTest::qWait(500);  // the popup maps
+        ASSERT_TRUE(send(QStringLiteral("type %1 Return").arg(QLatin1String(ups))));
+        ASSERT_TRUE(pointer("move", screen.topLeft()));
+    };
+    choose("Up Up");
+    EXPECT_TRUE(waitFor([&] { return fileText().contains(QStringLiteral("StayOnTop=true")); }))
+        << fileText().toStdString();
+    ASSERT_TRUE(waitFor(windowFocused));
+    const auto after = window();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->id, before->id) << "the window was made anew";
+    EXPECT_EQ(after->geometry, before->geometry);
+    EXPECT_EQ(after->type, QStringLiteral("floating_con"));
+    EXPECT_EQ(after->rect, before->rect);
+    save(grab(after->surface()), QStringLiteral("wayland-on-top.png"));
+
+    choose("Up");
+    EXPECT_TRUE(waitFor([&] { return fileText().contains(QStringLiteral("MainRowDigits=true")); }))
+        << fileText().toStdString();
+    // Pieces of a closed menu (its chosen item, an edge) can stay on the
+    // screen until something repaints that part, which grim shows: the
+    // menus open from the readout's lower right corner, and the number is
+    // read inside the readout's frame, where no menu has been.
+    ASSERT_TRUE(send(QStringLiteral("type Delete 4 period 2")));
+    const QRect inside = toRect(Readout.place).adjusted(3, 3, -3, -3);
+    expectPicture([&] { return grabWindow().copy(inside); },
+                  reference->after({Key::Digit4, Key::Point, Key::Digit2}).copy(inside),
+                  QStringLiteral("wayland-main-row-4.2.png"));
+    save(grabWindow(), QStringLiteral("wayland-after-the-second-menu.png"));
+
+    // Both off again, for the tests after this one.
+    choose("Up");
+    choose("Up Up");
+    EXPECT_TRUE(waitFor([&] {
+        return fileText().contains(QStringLiteral("StayOnTop=false")) &&
+               fileText().contains(QStringLiteral("MainRowDigits=false"));
+    })) << fileText().toStdString();
+    ASSERT_TRUE(send(QStringLiteral("type Delete")));
+}
+
 TEST_F(WaylandWindow, ClosingEndsTheProgramWithStatusZero) {
     swayOn(*window(), QStringLiteral("kill"));
     ASSERT_TRUE(program->waitForFinished(int(Patience.count())))

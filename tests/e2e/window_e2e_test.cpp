@@ -5,9 +5,13 @@
 // look at.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "keyboard_xkb.h"
@@ -230,4 +234,120 @@ TEST(NoWindowManager, ClientAreaIsCentred) {
     EXPECT_EQ(client.height, 197);
     EXPECT_NEAR(client.x, (screen.width - client.width) / 2.0, 1.0);
     EXPECT_NEAR(client.y, (screen.height - client.height) / 2.0, 1.0);
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+}
+
+bool hasState(XDisplay& x, Window window, const char* state) {
+    const auto states = x.atomNames(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+// The built program with its settings in a folder of the test's own
+// (XDG_CONFIG_HOME), started afresh for each run, as a user starts it.
+class RememberedChoices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.hasWindowManager()) << "run under with-x, with its window manager";
+        ASSERT_TRUE(config.isValid());
+        ASSERT_EQ(setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1), 0);
+    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    void start() {
+        program = std::make_unique<Program>(std::vector<std::string>{VYCH_PROGRAM, "-platform", "xcb"});
+        ASSERT_TRUE(framedWindowOf(x, *program, window)) << "no framed window titled " << Title;
+        const Pixels place = pixelsOf(Readout.place);
+        readout = {place.left, place.top, place.width, place.height};
+        // Clicks and keys on a window that has not painted yet may come before it can take them.
+        ASSERT_TRUE(
+            waitFor([&] { return x.grab(window).pixel(readout.x + 2, readout.y + 2) == qRgb(255, 255, 255); }, 20s));
+    }
+    void end() {
+        x.closeWindow(window);
+        const auto status = program->waitExit(20s);
+        ASSERT_TRUE(status);
+        EXPECT_EQ(*status, 0);
+    }
+
+    // Right-clicks the readout and, once its menu holds the keyboard, picks
+    // an item from the end with Up, as the keyboard does it.
+    void chooseFromTheEnd(int ups) {
+        x.clickIn(window, readout.x + readout.width / 2, readout.y + readout.height / 2, 3);
+        ASSERT_TRUE(waitFor([&] { return x.keyboardHeldByOthers(); }, 20s)) << "no menu came up";
+        for (int i = 0; i < ups; ++i)
+            x.tapKey(x.keycode(0xff52));  // Up
+        x.tapKey(x.keycode(0xff0d));      // Return
+        ASSERT_TRUE(waitFor([&] { return !x.keyboardHeldByOthers(); }, 20s)) << "the menu stayed open";
+    }
+
+    QImage readoutShown() const {
+        const QRect client(framedClient().x + readout.x, framedClient().y + readout.y, readout.width, readout.height);
+        return x.grabScreen({client.x(), client.y(), client.width(), client.height()});
+    }
+    Rect framedClient() const { return x.clientGeometry(window); }
+
+    // Taps a main-row 7; whether the readout changed within a while.
+    bool mainRowSevenTypes() {
+        const QImage before = readoutShown();
+        x.tapKey(x.keycode(0x37));
+        return waitFor([&] { return readoutShown() != before; }, 3s);
+    }
+
+    QTemporaryDir config;
+    std::string file() const { return config.filePath(QStringLiteral("vychislitel/vychislitel.conf")).toStdString(); }
+    XDisplay x;
+    std::unique_ptr<Program> program;
+    Window window = 0;
+    Rect readout;
+};
+
+}  // namespace
+
+// Both choices set from the menu, the program closed and started again: the
+// window is above others from the start and the main row types; the file
+// holds the two and nothing else.
+TEST_F(RememberedChoices, HoldAcrossARestart) {
+    start();
+    EXPECT_FALSE(hasState(x, window, "_NET_WM_STATE_ABOVE"));
+    EXPECT_FALSE(mainRowSevenTypes()) << "the main row typed with the choice off";
+    EXPECT_EQ(fileText(file()), "<none>") << "a file was written before any choice changed";
+    chooseFromTheEnd(2);
+    EXPECT_TRUE(waitFor([&] { return hasState(x, window, "_NET_WM_STATE_ABOVE"); }, 20s));
+    EXPECT_EQ(fileText(file()), "[General]\nStayOnTop=true\n");
+    chooseFromTheEnd(1);
+    EXPECT_TRUE(mainRowSevenTypes());
+    end();
+    EXPECT_EQ(fileText(file()), "[General]\nMainRowDigits=true\nStayOnTop=true\n");
+
+    start();
+    EXPECT_TRUE(waitFor([&] { return hasState(x, window, "_NET_WM_STATE_ABOVE"); }, 20s));
+    EXPECT_TRUE(mainRowSevenTypes());
+    chooseFromTheEnd(2);
+    EXPECT_TRUE(waitFor([&] { return !hasState(x, window, "_NET_WM_STATE_ABOVE"); }, 20s));
+    end();
+    EXPECT_EQ(fileText(file()), "[General]\nMainRowDigits=true\nStayOnTop=false\n");
+
+    start();
+    EXPECT_FALSE(hasState(x, window, "_NET_WM_STATE_ABOVE"));
+    EXPECT_TRUE(mainRowSevenTypes());
+    end();
+}
+
+// A file of junk is no reason not to start: both choices are off.
+TEST_F(RememberedChoices, JunkFileStartsWithBothOff) {
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("vychislitel"))));
+    QFile junk(QString::fromStdString(file()));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\x00\xff[StayOnTop=true\n\x80=\x81\nMainRowDigits", 40));
+    junk.close();
+    start();
+    EXPECT_FALSE(hasState(x, window, "_NET_WM_STATE_ABOVE"));
+    EXPECT_FALSE(mainRowSevenTypes());
+    end();
 }

@@ -4,11 +4,14 @@
 // with-a11y-bus). The update handler taken over here receives every event
 // the bridge would have sent, so a test sees what would be announced.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
@@ -277,6 +280,55 @@ private slots:
 
         clickScript("C 1 2 +");
         QCOMPARE(accessible(key("="))->text(QAccessible::Description), u8s("12, ожидает 12 плюс"));
+    }
+
+    // While the main keyboard's digits type nothing, the first one says so
+    // once, and how to change it; "=" goes on describing the number.
+    void main_row_digit_is_answered_once() {
+        clickScript("4");
+        announced().clear();
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(key("="), Qt::Key_7);
+        QStringList said;
+        for (const auto& e : announced())
+            if (e.type == QAccessible::ObjectShow) said << e.name;
+        QCOMPARE(said, QStringList{u8s("цифры основной клавиатуры не набирают; включите «Цифры основной клавиатуры» "
+                                       "в меню индикатора: правая кнопка мыши или клавиша Menu")});
+        QCOMPARE(accessible(key("="))->text(QAccessible::Description), QStringLiteral("4"));
+        QVERIFY(accessible(window->readoutLabel())
+                    ->text(QAccessible::Description)
+                    .startsWith(u8s("Индикатор. Цифры основной клавиатуры не набирают")));
+    }
+
+    // The readout's menu as a screen reader finds it: each choice a check
+    // item with its name and state, toggled from the keyboard.
+    void readout_menu_items_are_named_check_items() {
+        QStringList items;
+        bool checkedAfter = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu) return;
+            QAccessibleInterface* iface = accessible(menu);
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* item = iface->child(i);
+                const QAccessible::State st = item->state();
+                items << QStringLiteral("%1 %2 %3")
+                             .arg(item->text(QAccessible::Name))
+                             .arg(st.checkable ? QStringLiteral("checkable") : QStringLiteral("-"))
+                             .arg(st.checked ? QStringLiteral("checked") : QStringLiteral("-"));
+            }
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+            checkedAfter = window->choices().mainRowDigits()->isChecked();
+            if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        });
+        // The Menu key where the focus stays opens the readout's menu.
+        QTest::keyClick(window->button(Key::Equals), Qt::Key_Menu);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(items, (QStringList{u8s("Копировать - -"), u8s("Копировать с единицей - -"), u8s("Вставить - -"),
+                                     u8s("Журнал… - -"), u8s("Поверх других окон checkable -"),
+                                     u8s("Цифры основной клавиатуры checkable -")}));
+        QVERIFY(checkedAfter);
     }
 
     void warning_boxes_are_alerts_data() {

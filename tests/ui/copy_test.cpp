@@ -44,8 +44,9 @@ class CopyTest : public QObject, private WindowFixture {
     }
 
     static QStringList menuTexts() {
-        return {QStringLiteral("Копировать"), QStringLiteral("Копировать с единицей"), QStringLiteral("Вставить"),
-                QStringLiteral("Журнал…")};
+        return {QStringLiteral("Копировать"),         QStringLiteral("Копировать с единицей"),
+                QStringLiteral("Вставить"),           QStringLiteral("Журнал…"),
+                QStringLiteral("Поверх других окон"), QStringLiteral("Цифры основной клавиатуры")};
     }
 
 private slots:

@@ -365,6 +365,89 @@ private slots:
                  expected);
     }
 
+    // The main keyboard's digits and marks by the character they type, for
+    // the choice "Цифры основной клавиатуры". "table" is what the key table
+    // presses, read first, so that a key it keeps (the keypad's) is never
+    // taken by the character; "mainRow" what the character presses then.
+    void mainRowKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ScanCodes>("codes");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("mainRow");
+        const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+        const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+        auto add = [](const char* name, int key, Qt::KeyboardModifiers mods, quint32 scan, quint32 keysym,
+                      const QString& text, ScanCodes codes, const char* table, const char* mainRow) {
+            QTest::newRow(name) << key << mods << scan << keysym << text << codes << QString::fromLatin1(table)
+                                << QString::fromLatin1(mainRow);
+        };
+        for (int d = 0; d < 10; ++d) {
+            const QString digit = QString::number(d);
+            const QByteArray number = "Number" + digit.toLatin1();
+            const quint32 place = d == 0 ? 9 : quint32(d - 1);
+            QTest::newRow(qPrintable("main " + digit + " (xkb)"))
+                << Qt::Key_0 + d << Qt::KeyboardModifiers(none) << xkb::row1 + place << quint32(0x30 + d) << digit
+                << ScanCodes::Xkb << QString() << QString::fromLatin1(number);
+            QTest::newRow(qPrintable("main " + digit + " (Windows)"))
+                << Qt::Key_0 + d << Qt::KeyboardModifiers(none) << win::row1Scan + place << quint32(0x30 + d) << digit
+                << ScanCodes::Windows << QString() << QString::fromLatin1(number);
+        }
+        add("Shift+= is +", Qt::Key_Plus, shift, 21, 0x2b, "+", ScanCodes::Xkb, "", "Operator1");
+        add("main -", Qt::Key_Minus, none, xkb::mainMinus, 0x2d, "-", ScanCodes::Xkb, "", "Operator3");
+        add("Shift+8 is *", Qt::Key_Asterisk, shift, xkb::mainStar, 0x2a, "*", ScanCodes::Xkb, "", "Operator2");
+        add("main /", Qt::Key_Slash, none, xkb::mainSlash, 0x2f, "/", ScanCodes::Xkb, "", "Operator0");
+        add("main =", Qt::Key_Equal, none, 21, 0x3d, "=", ScanCodes::Xkb, "", "Operator4");
+        add("main .", Qt::Key_Period, none, xkb::mainPeriod, 0x2e, ".", ScanCodes::Xkb, "", "Decmal");
+        add("main ,", Qt::Key_Comma, none, 59, 0x2c, ",", ScanCodes::Xkb, "", "Decmal");
+        // The Russian layout: "." and "," on the key that types "/" in the
+        // Latin one, "/" on Shift+\, and "ю" where "." was.
+        add("Russian .", Qt::Key_Period, none, xkb::mainSlash, 0x2e, ".", ScanCodes::Xkb, "", "Decmal");
+        add("Russian Shift+. is ,", Qt::Key_Comma, shift, xkb::mainSlash, 0x2c, ",", ScanCodes::Xkb, "", "Decmal");
+        add("Russian Shift+\\ is /", Qt::Key_Slash, shift, 51, 0x2f, "/", ScanCodes::Xkb, "", "Operator0");
+        add("Russian ю", 0x42e, none, xkb::mainPeriod, 0x6c0, QStringLiteral("ю"), ScanCodes::Xkb, "", "");
+        add("Russian Shift+7 is ?", Qt::Key_Question, shift, xkb::row1 + 6, 0x3f, "?", ScanCodes::Xkb, "", "");
+        add("Russian . (Windows, VK_OEM_2)", Qt::Key_Period, none, 0x35, 0xbf, ".", ScanCodes::Windows, "", "Decmal");
+        add("main . (Windows)", Qt::Key_Period, none, 0x34, win::vkOemPeriod, ".", ScanCodes::Windows, "", "Decmal");
+        add("Shift+= is + (Windows)", Qt::Key_Plus, shift, 0x0d, win::vkOemPlus, "+", ScanCodes::Windows, "",
+            "Operator1");
+        // The keypad stays the key table's, with or without a character.
+        add("keypad 7", Qt::Key_7, keypad, xkb::kp[7], keysym::kp[7], "7", ScanCodes::Xkb, "Number7", "Number7");
+        add("keypad 7, Num Lock off", Qt::Key_Home, keypad, xkb::kp[7], keysym::kpNumLockOff[7], "", ScanCodes::Xkb,
+            "Number7", "");
+        add("keypad decimal under a comma layout", Qt::Key_Comma, keypad, xkb::kpDecimal, keysym::kpSeparator, ",",
+            ScanCodes::Xkb, "Decmal", "Decmal");
+        add("keypad -", Qt::Key_Minus, keypad, xkb::kpSubtract, keysym::kpSubtract, "-", ScanCodes::Xkb, "Operator3",
+            "Operator3");
+        // Shortcuts, letters and what is no single character press nothing.
+        add("Ctrl+1", Qt::Key_1, ctrl, xkb::row1, 0x31, "1", ScanCodes::Xkb, "", "");
+        add("Alt+2", Qt::Key_2, alt, xkb::row1 + 1, 0x32, "2", ScanCodes::Xkb, "", "");
+        add("Ctrl+Alt+=", Qt::Key_Equal, ctrl | alt, 21, 0x3d, "=", ScanCodes::Xkb, "", "");
+        add("Ctrl+- (Windows)", Qt::Key_Minus, ctrl, 0x0c, win::vkOemMinus, "-", ScanCodes::Windows, "", "");
+        add("letter q", Qt::Key_Q, none, xkb::q, 0x71, "q", ScanCodes::Xkb, "", "");
+        add("space", Qt::Key_Space, none, xkb::space, 0x20, " ", ScanCodes::Xkb, "", "");
+        add("two characters at once", Qt::Key_unknown, none, 0, 0, "12", ScanCodes::Xkb, "", "");
+        add("no text", Qt::Key_7, none, xkb::row1 + 6, 0x37, "", ScanCodes::Xkb, "", "");
+    }
+
+    void mainRowKeys() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(quint32, scanCode);
+        QFETCH(quint32, keysym);
+        QFETCH(QString, text);
+        QFETCH(ScanCodes, codes);
+        QFETCH(QString, table);
+        QFETCH(QString, mainRow);
+
+        const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
+        QCOMPARE(controlName(mappedKey(event, codes)), table);
+        QCOMPARE(controlName(mainRowKey(event)), mainRow);
+    }
+
     void pressesByPhysicalKey() {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "ui/choices.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace {
+
+const QString StayOnTopKey = QStringLiteral("StayOnTop");
+const QString MainRowDigitsKey = QStringLiteral("MainRowDigits");
+
+QAction* checkItem(const QString& text, const QString& name, QObject* parent) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    return action;
+}
+
+// QSettings writes a bool as "true" in the file and in the registry; a hand
+// may have written 1. Anything else, junk included, is off: toBool() would
+// take any text but "false" and "0" for on.
+bool isOn(const QVariant& value) {
+    const QString text = value.toString().trimmed();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+}
+
+}  // namespace
+
+Choices::Choices(QObject* parent)
+    : QObject(parent),
+      stayOnTop_(checkItem(QStringLiteral("Поверх других окон"), StayOnTopKey, this)),
+      mainRowDigits_(checkItem(QStringLiteral("Цифры основной клавиатуры"), MainRowDigitsKey, this)) {
+    connect(stayOnTop_, &QAction::toggled, this, [this](bool on) { remember(StayOnTopKey, on); });
+    connect(mainRowDigits_, &QAction::toggled, this, [this](bool on) { remember(MainRowDigitsKey, on); });
+}
+
+Choices::~Choices() = default;
+
+bool Choices::mainRowDigitsOn() const { return mainRowDigits_->isChecked(); }
+
+void Choices::keepIn(std::unique_ptr<QSettings> settings) {
+    settings_.reset();
+    openLater_ = {};
+    // Read before they are kept: setting the items writes nothing back.
+    stayOnTop_->setChecked(isOn(settings->value(StayOnTopKey)));
+    mainRowDigits_->setChecked(isOn(settings->value(MainRowDigitsKey)));
+    settings_ = std::move(settings);
+}
+
+void Choices::keepForTheProgram() {
+    const QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    // The registry has no file to look for.
+    const bool stored = true;
+#else
+    const bool stored =
+        QFileInfo::exists(dir + QStringLiteral("/portable"))
+            ? QFileInfo::exists(dir + QStringLiteral("/vychislitel.ini"))
+            : QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/vychislitel/vychislitel.conf"));
+#endif
+    if (stored)
+        keepIn(choiceSettings(dir));
+    else
+        openLater_ = [dir] { return choiceSettings(dir); };
+}
+
+bool Choices::firstMainRowDigit() { return !std::exchange(mainRowDigitTold_, true); }
+
+// Written at once: the program ends by its window's close box, and a choice
+// must hold for the next run whatever ends this one.
+void Choices::remember(const QString& key, bool on) {
+    if (!settings_ && openLater_) settings_ = std::exchange(openLater_, {})();
+    if (!settings_) return;
+    settings_->setValue(key, on);
+    settings_->sync();
+}
+
+std::unique_ptr<QSettings> choiceSettings(const QString& programDir) {
+    if (QFileInfo::exists(programDir + QStringLiteral("/portable")))
+        return std::make_unique<QSettings>(programDir + QStringLiteral("/vychislitel.ini"), QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QStringLiteral("vychislitel"), QStringLiteral("vychislitel"));
+    // Only the program's own file or key: no organisation-wide or
+    // system-wide defaults are looked for.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}

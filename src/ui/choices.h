@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+
+// The two choices of the readout's menu, the only things the program
+// remembers between runs: "Поверх других окон" and "Цифры основной
+// клавиатуры", check items that start off. Until keepIn() is called nothing is
+// read or written: the window tests, which make their own windows, never see
+// a user's choices and never change them.
+class Choices : public QObject {
+public:
+    explicit Choices(QObject* parent);
+    ~Choices() override;
+    Choices(const Choices&) = delete;
+    Choices& operator=(const Choices&) = delete;
+
+    QAction* stayOnTop() const { return stayOnTop_; }
+    QAction* mainRowDigits() const { return mainRowDigits_; }
+    bool mainRowDigitsOn() const;
+
+    // Sets the items to what `settings` remembers (their handlers run, as for
+    // a click) and writes every later change there at once. A setting that is
+    // missing, unreadable or junk reads as off.
+    void keepIn(std::unique_ptr<QSettings> settings);
+    const QSettings* settings() const { return settings_.get(); }
+    // The running program's choices, kept where choiceSettings() says for
+    // the folder the program was started from. Read
+    // at start only where there is something to read: with no file of them
+    // yet, the settings are opened by the first change, and a start pays
+    // nothing for them.
+    void keepForTheProgram();
+
+    // True once in a run: the first main-row digit typed while those keys
+    // type nothing tells the user how to turn them on; the rest stay quiet.
+    bool firstMainRowDigit();
+
+private:
+    void remember(const QString& key, bool on);
+
+    QAction* stayOnTop_;
+    QAction* mainRowDigits_;
+    std::unique_ptr<QSettings> settings_;
+    std::function<std::unique_ptr<QSettings>()> openLater_;
+    bool mainRowDigitTold_ = false;
+};
+
+// Where the choices are kept: in vychislitel.ini in `programDir` when a file
+// named "portable" is there (the portable zip ships one); otherwise the
+// user's settings, ~/.config/vychislitel/vychislitel.conf on Linux (under
+// $XDG_CONFIG_HOME when set) and HKCU\Software\vychislitel\vychislitel on
+// Windows.
+std::unique_ptr<QSettings> choiceSettings(const QString& programDir);
