@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -20,6 +19,7 @@
 #include "calculator/calculator.h"
 #include "engine/messages.h"
 #include "ui/calculator_window.h"
+#include "ui/save_path.h"
 
 namespace {
 
@@ -132,9 +132,7 @@ void JournalWindow::copySelected() const {
 }
 
 void JournalWindow::askAndSave() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить журнал"), QStringLiteral("журнал.txt"),
-                                     QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    const QString path = askSavePath(*this, QStringLiteral("Сохранить журнал"), QStringLiteral("журнал.txt"));
     if (!path.isEmpty()) saveTo(path);
 }
 

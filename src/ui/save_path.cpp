@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "ui/save_path.h"
+
+#include <QWidget>
+
+#if QT_CONFIG(filedialog)
+#include <QFileDialog>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+// windows.h first: commdlg.h needs its types.
+#include <commdlg.h>
+
+#include <array>
+#endif
+
+QString askSavePath(QWidget& parent, const QString& title, const QString& suggestedName) {
+#if QT_CONFIG(filedialog)
+    return QFileDialog::getSaveFileName(&parent, title, suggestedName, QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+#elif defined(Q_OS_WIN)
+    std::array<wchar_t, 4096> file{};
+    const std::wstring suggested = suggestedName.left(int(file.size()) - 1).toStdWString();
+    suggested.copy(file.data(), file.size() - 1);
+    const std::wstring caption = title.toStdWString();
+    static const wchar_t filter[] = L"Текст (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = reinterpret_cast<HWND>(parent.window()->winId());
+    request.lpstrFilter = filter;
+    request.lpstrFile = file.data();
+    request.nMaxFile = DWORD(file.size());
+    request.lpstrTitle = caption.c_str();
+    request.lpstrDefExt = L"txt";
+    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    if (!GetSaveFileNameW(&request)) return {};
+    return QString::fromWCharArray(file.data());
+#else
+    Q_UNUSED(parent);
+    Q_UNUSED(title);
+    Q_UNUSED(suggestedName);
+    return {};
+#endif
+}
