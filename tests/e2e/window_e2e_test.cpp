@@ -344,7 +344,8 @@ TEST_F(RememberedChoices, JunkFileStartsWithBothOff) {
     ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("vychislitel"))));
     QFile junk(QString::fromStdString(file()));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray("\x00\xff[StayOnTop=true\n\x80=\x81\nMainRowDigits", 40));
+    static const char junkBytes[] = "\x00\xff[StayOnTop=true\n\x80=\x81\nMainRowDigits";
+    junk.write(junkBytes, sizeof junkBytes - 1);
     junk.close();
     start();
     EXPECT_FALSE(hasState(x, window, "_NET_WM_STATE_ABOVE"));

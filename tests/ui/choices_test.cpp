@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <cstddef>
 #include <memory>
 
 #include "calculator/notes.h"
@@ -27,6 +28,16 @@ QString u8s(std::string_view text) { return QString::fromUtf8(text.data(), qsize
 // place among the XKB keycodes.
 QKeyEvent mainKey(int key, const QString& text, quint32 keycode, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     return QKeyEvent(QEvent::KeyPress, key, mods, keycode, text.isEmpty() ? 0 : text.at(0).unicode(), 0, text);
+}
+
+}  // namespace
+
+namespace {
+
+// A literal's bytes, the NUL among them included, the one that ends it not.
+template <std::size_t N>
+QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, qsizetype(N - 1));
 }
 
 }  // namespace
@@ -188,7 +199,7 @@ private slots:
         QTest::newRow("junk values") << QByteArray("[General]\nStayOnTop=yes please\nMainRowDigits=@Invalid()\n")
                                      << false << false;
         QTest::newRow("empty") << QByteArray() << false << false;
-        QTest::newRow("binary junk") << QByteArray("\x00\xff[\x01=\n\x80\x81StayOnTop", 20) << false << false;
+        QTest::newRow("binary junk") << bytesOf("\x00\xff[\x01=\n\x80\x81StayOnTop") << false << false;
         QTest::newRow("not UTF-8") << QByteArray("[General]\nStayOnTop=\xd0\n\xff\xfe") << false << false;
     }
 
