@@ -212,4 +212,14 @@ std::string writeDigits(double value, int significantDigits, char separator) {
     return writeNumber(value, significantDigits, separator);
 }
 
+std::string writeFixed(double value, int decimals, char separator) {
+    char buffer[400];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, decimals);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
 bool hasExponent(std::string_view text) { return text.find_first_of("Ee") != std::string_view::npos; }

@@ -24,6 +24,10 @@ std::string writeSingle(float value, char separator);
 // The same form with the given number of significant digits (1 to 17), for
 // a value of one precision shown to another's digits.
 std::string writeDigits(double value, int significantDigits, char separator);
+// A fixed number of decimals, trailing zeros kept ("6.0", "-3.0", "1.5"),
+// for figures that are not readout numbers: a level, a deviation. Negative
+// zero is written "0.0"; inf and NaN as "inf" and "nan".
+std::string writeFixed(double value, int decimals, char separator);
 
 // True when the text is written in exponent form.
 bool hasExponent(std::string_view text);

@@ -1,31 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/decibel.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
 
 #include "engine/messages.h"
 #include "engine/readout_text.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
 #include "quantities/spoken.h"
-
-namespace {
-
-// The level as the readout rounds it, with its one decimal always written:
-// "6,0" on the tape where the readout shows [6].
-std::string oneDecimal(double level, char separator) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, level + 0.0, std::chars_format::fixed, 1);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
-}
-
-}  // namespace
 
 void pressDecibel(Session& s) {
     CalculatorState& st = s.state;
@@ -44,7 +27,9 @@ void pressDecibel(Session& s) {
         s.setReadout(writeSingle(toSingle(shown), s.separator));
         s.panel.readoutValue = writeDigits(st.decibels, 7, s.separator) + " дБ";
         s.panel.readoutNote = s.panel.readoutValue + (factor == 10.0 ? ", по мощности (после P)" : ", по напряжению");
-        s.results.push_back("дБ: " + oneDecimal(shown, s.separator) +
+        // The level as the readout rounds it, its one decimal always
+        // written: "6,0" on the tape where the readout shows [6].
+        s.results.push_back("дБ: " + writeFixed(shown, 1, s.separator) +
                             (factor == 10.0 ? " (по мощности " : " (по напряжению ") + ratio + ")");
         s.panel.readoutNoteSpoken = spokenNumber(s.readout(), s.separator) + ' ' +
                                     std::string(agreeing(s.readout(), s.separator, "децибел", "децибела")) +

@@ -2,7 +2,6 @@
 #include "quantities/describe.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -100,13 +99,7 @@ std::string_view wiringWord(Wiring w) { return w == Wiring::Series ? "после
 std::string percentOff(double error, char separator) {
     if (error == 0) return "0 %";
     const double percent = error * 100;
-    char buffer[32];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(percent), std::chars_format::fixed, 1);
-    std::string digits(buffer, end);
-    for (char& c : digits)
-        if (c == '.') c = separator;
-    return (percent < 0 ? "−" : "+") + digits + " %";
+    return (percent < 0 ? "−" : "+") + writeFixed(std::fabs(percent), 1, separator) + " %";
 }
 
 // The same for speech: "на 6,5 процента меньше". Written to one decimal, it

@@ -152,6 +152,8 @@ void CalculatorWindow::buildControls() {
     readout_->addAction(paste);
     auto* journal = new QAction(QStringLiteral("Журнал…"), readout_);
     journal->setObjectName(QStringLiteral("OpenJournal"));
+    // Shown beside the item; the readout never has the focus, so the key
+    // itself is the key routing's (isJournalKey), by its place as well.
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     journal->setShortcutContext(Qt::WidgetShortcut);
     connect(journal, &QAction::triggered, this, [this] { showJournal(); });
