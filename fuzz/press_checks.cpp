@@ -61,7 +61,7 @@ std::string checkPanelTexts(const Observed& before, const Observed& after, char 
     const CalculatorState& s = after.state;
     const Panel& panel = after.panel;
     for (const QuantitySpec& u : QuantityTable) {
-        if (!sameFloat(panel.storedValue(u.quantity), s.*u.reg))
+        if (!sameFloat(panel.storedValue(u.quantity), registerOf(s, u.quantity)))
             return "the panel's " + std::string(u.letter) + " is not the register";
         bool moved = before.panel.rangeChecked != panel.rangeChecked;
         for (Quantity read : registersDescribed(u.quantity))
@@ -136,10 +136,7 @@ bool isReadoutText(std::string_view text, char separator) {
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
     return a.accumulator == b.accumulator && a.secondOperand == b.secondOperand && a.fractionEntry == b.fractionEntry &&
            a.operandCount == b.operandCount && a.entry == b.entry && a.lastOperation == b.lastOperation &&
-           a.readoutSnapshot == b.readoutSnapshot && sameFloat(a.inductance, b.inductance) &&
-           sameFloat(a.capacitance, b.capacitance) && sameFloat(a.frequency, b.frequency) &&
-           sameFloat(a.impedance, b.impedance) && sameFloat(a.resistance, b.resistance) &&
-           sameFloat(a.voltage, b.voltage) && sameFloat(a.current, b.current) && sameFloat(a.power, b.power) &&
+           a.readoutSnapshot == b.readoutSnapshot && std::ranges::equal(a.registers, b.registers, sameFloat) &&
            a.rangeFactor == b.rangeFactor && sameFloat(a.decibels, b.decibels) && a.resultShown == b.resultShown;
 }
 
@@ -160,9 +157,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     }
     if (s.operandCount < 0) return "operandCount is negative";
     if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
-    for (float r : {s.inductance, s.capacitance, s.frequency, s.impedance, s.resistance, s.voltage, s.current, s.power,
-                    s.decibels})
-        if (!std::isfinite(r)) return "a register holds a value that is not finite";
+    if (!std::ranges::all_of(s.registers, [](float r) { return std::isfinite(r); }) || !std::isfinite(s.decibels))
+        return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
     const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
@@ -193,7 +189,7 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (isQuantity(key) && warnings.empty() && s.entry == EntryState::Number) {
         const QuantitySpec& unit = specOf(quantityOf(key));
         const double factor = s.rangeFactor;
-        const double reg = s.*unit.reg;
+        const double reg = registerOf(s, unit.quantity);
         const double value = unit.scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor;
         double shown = 0;
         try {

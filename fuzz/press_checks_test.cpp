@@ -72,7 +72,7 @@ void setRange(Observed& o, bool checked) {
 // The panel's texts as a press leaves them: what they tell of the state.
 void tellState(Observed& o) {
     for (const QuantitySpec& u : QuantityTable) {
-        o.panel.stored[indexOf(u.quantity)] = o.state.*u.reg;
+        o.panel.stored[indexOf(u.quantity)] = registerOf(o.state, u.quantity);
         o.panel.keyNotes[indexOf(u.quantity)] = describeQuantity(o.state, u.quantity, o.panel.rangeChecked, '.');
     }
     o.panel.pending = describePending(o.state, '.');
@@ -94,7 +94,7 @@ Observed resetState() {
 void showResult(Observed& before, Observed& after, float power, const char* readout) {
     setRange(before, true);
     setRange(after, true);
-    after.state.power = power;
+    registerOf(after.state, Quantity::P) = power;
     after.state.entry = EntryState::Number;
     after.state.lastOperation = Quantity::P;
     after.state.resultShown = true;
@@ -174,12 +174,12 @@ const std::vector<PressRow>& pressRows() {
         {"negative count", Key::Add, [](Observed&, Observed& a) { a.state.operandCount = -1; }, {}, "negative"},
         {"register not a number",
          Key::L,
-         [](Observed&, Observed& a) { a.state.inductance = std::nanf(""); },
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::L) = std::nanf(""); },
          {},
          "not finite"},
         {"infinite register",
          Key::P,
-         [](Observed&, Observed& a) { a.state.power = std::numeric_limits<float>::infinity(); },
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::P) = std::numeric_limits<float>::infinity(); },
          {},
          "not finite"},
         {"a digit that warns", Key::Digit1, [](Observed&, Observed&) {}, {messages::Overflow}, "cannot fail"},
@@ -343,7 +343,7 @@ const std::vector<PressRow>& pressRows() {
 // touched since is as much the state's as one a press wrote.
 TEST(PressChecks, TheStartingPanelTellsItsState) {
     Observed o = resetState();
-    o.state.capacitance = 47;
+    registerOf(o.state, Quantity::C) = 47;
     tellState(o);
     EXPECT_EQ(panelBreachOf(o, '.'), "");
     o.panel.keyNotes[indexOf(Quantity::C)] = describeQuantity(0.0f, Quantity::C, false, '.');
@@ -440,7 +440,7 @@ TEST(PressChecks, PasteRules) {
          [](Observed& a) {
              a.panel.readout = "5.";
              a.state.entry = EntryState::Number;
-             a.state.inductance = 1;
+             registerOf(a.state, Quantity::L) = 1;
          },
          {},
          "more than the entry"},
@@ -462,7 +462,7 @@ TEST(PressChecks, PasteRules) {
 
 // L took a value and found nothing to compute.
 void tookInductance(Observed& a, float value) {
-    a.state.inductance = value;
+    registerOf(a.state, Quantity::L) = value;
     a.state.entry = EntryState::Quantity;
     a.state.lastOperation = Quantity::L;
     a.state.fractionEntry = true;
@@ -497,7 +497,7 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
         {"refused but stored",
          "47 nF",
          Key::L,
-         [](Observed& a) { a.state.inductance = 47000; },
+         [](Observed& a) { registerOf(a.state, Quantity::L) = 47000; },
          {refusal},
          "changed the calculator"},
     };

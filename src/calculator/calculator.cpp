@@ -191,7 +191,7 @@ void Calculator::finish(bool operationMayChange, Spoken spoken, std::string_view
     const bool notes = view_.showsNotes();
     for (const QuantitySpec& row : QuantityTable) {
         const int i = indexOf(row.quantity);
-        const float stored = st.*row.reg;
+        const float stored = registerOf(st, row.quantity);
         panel.stored[i] = stored;
         if (!notes) continue;
         // Most presses change one register at most, and most notes read

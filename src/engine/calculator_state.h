@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <variant>
 
@@ -49,14 +50,8 @@ struct CalculatorState {
     EntryState entry = EntryState::Idle;
     LastOperation lastOperation;
     TaggedValue readoutSnapshot;
-    float inductance = 0;
-    float capacitance = 0;
-    float frequency = 0;
-    float impedance = 0;
-    float resistance = 0;
-    float voltage = 0;
-    float current = 0;
-    float power = 0;
+    // Indexed by Quantity; read and written through registerOf().
+    std::array<float, QuantityCount> registers{};
     std::int16_t rangeFactor = 0;
     float decibels = 0;
     // True while the readout shows a finished number that typing must not

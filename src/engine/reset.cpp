@@ -16,8 +16,7 @@ void clearAll(Session& s) {
     auto& st = s.state;
     st.accumulator = TaggedValue::integer(0);
     st.secondOperand = TaggedValue::integer(0);
-    st.inductance = st.capacitance = st.frequency = st.impedance = 0;
-    st.resistance = st.voltage = st.current = st.power = 0;
+    st.registers = {};
     st.decibels = 0;
     resetState(s);
 }

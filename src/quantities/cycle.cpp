@@ -146,7 +146,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
         s.results.push_back(stated(st, q, checked, s.separator) + " (" + source(given) + ")");
         return;
     }
-    const float frequencyBefore = st.frequency;
+    const float frequencyBefore = registerOf(st, Quantity::F);
     Operands operands(st);
     reg = toSingle(guard->formula(operands));
 
@@ -159,7 +159,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
                          ", " + stated(st, guard->second, checked, s.separator) + ")";
     // The third formulas settle the frequency first: it changed unseen.
     if (q != Quantity::F &&
-        std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(st.frequency)) {
+        std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(registerOf(st, Quantity::F))) {
         note += "; " + stated(st, Quantity::F, checked, s.separator);
         result += "; " + stated(st, Quantity::F, checked, s.separator);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
+#include "quantities/quantity_table.h"
 
 // Rounds a double result to single precision where it is stored or tested.
 // A value beyond the single range, or a division by zero (which gives an
@@ -18,19 +19,19 @@ class Operands {
 public:
     explicit Operands(CalculatorState& state) : s_(state) {}
 
-    double L() const { return s_.inductance; }
-    double C() const { return s_.capacitance; }
-    double F() const { return s_.frequency; }
-    double Z() const { return s_.impedance; }
-    double R() const { return s_.resistance; }
-    double U() const { return s_.voltage; }
-    double I() const { return s_.current; }
-    double P() const { return s_.power; }
+    double L() const { return registerOf(s_, Quantity::L); }
+    double C() const { return registerOf(s_, Quantity::C); }
+    double F() const { return registerOf(s_, Quantity::F); }
+    double Z() const { return registerOf(s_, Quantity::Z); }
+    double R() const { return registerOf(s_, Quantity::R); }
+    double U() const { return registerOf(s_, Quantity::U); }
+    double I() const { return registerOf(s_, Quantity::I); }
+    double P() const { return registerOf(s_, Quantity::P); }
 
     // Three resonant formulas first settle the frequency at which the two
     // known quantities match, then work from the frequency as stored, so
     // it passes through single precision on the way.
-    void storeFrequency(double value) { s_.frequency = toSingle(value); }
+    void storeFrequency(double value) { registerOf(s_, Quantity::F) = toSingle(value); }
 
 private:
     CalculatorState& s_;

@@ -23,7 +23,6 @@ struct QuantitySpec {
     std::string_view letter;  // on the caption and in the tooltips: "L"
     std::string_view name;    // "Индуктивность"; spoken in lower case
     std::string_view token;   // names the key in a key script, and its control
-    float CalculatorState::*reg;
     SiUnit unit;
     int registerPower;  // the register's unit as a power of ten of the SI unit: -6 for µH
     Scaling scaling;
@@ -34,22 +33,14 @@ struct QuantitySpec {
 
 // clang-format off
 inline constexpr std::array<QuantitySpec, QuantityCount> QuantityTable = {{
-    {Quantity::L, "L", "Индуктивность", "Lx", &CalculatorState::inductance, SiUnit::Henry, -6,
-     Scaling::MultiplyOnStore, -6},
-    {Quantity::C, "C", "Ёмкость", "Cx", &CalculatorState::capacitance, SiUnit::Farad, -12,
-     Scaling::MultiplyOnStore, -12},
-    {Quantity::F, "F", "Частота", "Fx", &CalculatorState::frequency, SiUnit::Hertz, 6,
-     Scaling::DivideOnStore, 0},
-    {Quantity::Z, "Z", "Реактивное сопротивление", "Zx", &CalculatorState::impedance, SiUnit::Ohm, 0,
-     Scaling::MultiplyOnStore, 0},
-    {Quantity::R, "R", "Сопротивление", "Rx", &CalculatorState::resistance, SiUnit::Ohm, 0,
-     Scaling::MultiplyOnStore, 0},
-    {Quantity::U, "U", "Напряжение", "Ux", &CalculatorState::voltage, SiUnit::Volt, 0,
-     Scaling::DivideOnStore, 0},
-    {Quantity::I, "I", "Ток", "Ix", &CalculatorState::current, SiUnit::Ampere, 0,
-     Scaling::DivideOnStore, 0},
-    {Quantity::P, "P", "Мощность", "Px", &CalculatorState::power, SiUnit::Watt, 0,
-     Scaling::DivideOnStore, 0},
+    {Quantity::L, "L", "Индуктивность",            "Lx", SiUnit::Henry,  -6,  Scaling::MultiplyOnStore, -6},
+    {Quantity::C, "C", "Ёмкость",                  "Cx", SiUnit::Farad,  -12, Scaling::MultiplyOnStore, -12},
+    {Quantity::F, "F", "Частота",                  "Fx", SiUnit::Hertz,  6,   Scaling::DivideOnStore,   0},
+    {Quantity::Z, "Z", "Реактивное сопротивление", "Zx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
+    {Quantity::R, "R", "Сопротивление",            "Rx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
+    {Quantity::U, "U", "Напряжение",               "Ux", SiUnit::Volt,   0,   Scaling::DivideOnStore,   0},
+    {Quantity::I, "I", "Ток",                      "Ix", SiUnit::Ampere, 0,   Scaling::DivideOnStore,   0},
+    {Quantity::P, "P", "Мощность",                 "Px", SiUnit::Watt,   0,   Scaling::DivideOnStore,   0},
 }};
 // clang-format on
 
@@ -73,8 +64,8 @@ constexpr int shownPower(Quantity q, bool rangeChecked) {
 }
 
 // The register a quantity key stores into.
-inline float& registerOf(CalculatorState& state, Quantity q) { return state.*specOf(q).reg; }
-inline float registerOf(const CalculatorState& state, Quantity q) { return state.*specOf(q).reg; }
+inline float& registerOf(CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }
+inline float registerOf(const CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }
 
 // The key whose caption shows a unit: Z and R both show ohms, and R is the
 // one a resistance pasted in ohms is shown for.

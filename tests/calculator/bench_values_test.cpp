@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "quantities/quantity_table.h"
 #include "rig.h"
 
 namespace {
@@ -68,12 +69,12 @@ TEST(BenchValues, RoundTripsAndCutsInBothSeparators) {
 TEST(BenchValues, AStoredValueBarelyMovesOnARoundTrip) {
     Rig rig;
     rig.run("4.7 Lx 110 Cx Fx Lx");
-    EXPECT_NEAR(rig.state().inductance, 4.7f, 4.7f * 2e-7f);
+    EXPECT_NEAR(registerOf(rig.state(), Quantity::L), 4.7f, 4.7f * 2e-7f);
     Rig walk;
     walk.run("100 Lx 47000 Cx");
     for (int i = 0; i < 10; ++i)
         walk.run("Fx Cx");
-    EXPECT_NEAR(walk.state().capacitance, 47000.0f, 47000.0f * 1e-6f);
+    EXPECT_NEAR(registerOf(walk.state(), Quantity::C), 47000.0f, 47000.0f * 1e-6f);
 }
 
 }  // namespace

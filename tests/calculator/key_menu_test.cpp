@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "quantities/quantity_table.h"
 #include "rig.h"
 #include "with_separator.h"
 
@@ -22,9 +23,9 @@ protected:
 TEST_P(KeyMenuTest, SetFromReadoutChangesOneValueOfASolvedGroup) {
     rig.run("4.7 Lx 7.1 Fx Cx 1 1 0");
     rig.calc.act(Quantity::C, Action::SetFromReadout);
-    EXPECT_EQ(rig.state().capacitance, 110.0f);
-    EXPECT_EQ(rig.state().inductance, 4.7f);
-    EXPECT_EQ(rig.state().frequency, 7.1f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::C), 110.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 4.7f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::F), 7.1f);
     EXPECT_EQ(rig.readout(), sep("110."));
     EXPECT_EQ(rig.drawn().readoutNote, "C = 110 пФ, задано (с индикатора)");
     EXPECT_EQ(rig.view.announced.back(), "C 110 пикофарад, задано");
@@ -40,8 +41,8 @@ TEST_P(KeyMenuTest, SetFromReadoutChangesOneValueOfASolvedGroup) {
 TEST_P(KeyMenuTest, SetFromReadoutStoresWithoutAFormula) {
     rig.run("K 10 Lx 100 Cx 2 . 5");
     rig.calc.act(Quantity::F, Action::SetFromReadout);
-    EXPECT_EQ(rig.state().frequency, 0.0025f);
-    EXPECT_EQ(rig.state().inductance, 10000.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::F), 0.0025f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 10000.0f);
     EXPECT_EQ(rig.readout(), sep("2.5"));
     EXPECT_EQ(rig.drawn().readoutValue, sep("2.5 кГц"));
     EXPECT_EQ(rig.calc.valueText(Quantity::F), sep("2.5 кГц"));
@@ -56,7 +57,7 @@ TEST_P(KeyMenuTest, SetFromReadoutOfNoNumberWarnsAndKeepsTheRegister) {
     rig.run("10 Lx -");
     rig.calc.act(Quantity::L, Action::SetFromReadout);
     EXPECT_EQ(rig.view.warnings.size(), 1u);
-    EXPECT_EQ(rig.state().inductance, 10.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 10.0f);
     EXPECT_EQ(lastLine(), "L = 10 мкГ (с индикатора)");
 }
 
@@ -65,16 +66,16 @@ TEST_P(KeyMenuTest, SetFromReadoutOfNoNumberWarnsAndKeepsTheRegister) {
 TEST_P(KeyMenuTest, SetFromReadoutTakesAPasteInTheKeysUnit) {
     rig.calc.paste(sep("4u7"));
     rig.calc.act(Quantity::L, Action::SetFromReadout);
-    EXPECT_EQ(rig.state().inductance, 4.7f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 4.7f);
     EXPECT_EQ(rig.drawn().readoutNote, sep("L = 4.7 мкГ, задано (вставлено «4u7»)"));
 
     rig.calc.paste(sep("47 nF"));
     rig.calc.act(Quantity::L, Action::SetFromReadout);
     ASSERT_EQ(rig.view.warnings.size(), 1u);
     EXPECT_EQ(rig.view.warnings[0], "«47 nF» — ёмкость; это значение берёт клавиша C");
-    EXPECT_EQ(rig.state().inductance, 4.7f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 4.7f);
     rig.calc.act(Quantity::C, Action::SetFromReadout);
-    EXPECT_EQ(rig.state().capacitance, 47000.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::C), 47000.0f);
 }
 
 // Forgetting changes that register and nothing else.
@@ -82,9 +83,9 @@ TEST_P(KeyMenuTest, ForgetMakesOneRegisterUnknown) {
     rig.run("10 Lx 100 Cx Fx");
     const Panel before = rig.drawn();
     rig.calc.act(Quantity::C, Action::Forget);
-    EXPECT_EQ(rig.state().capacitance, 0.0f);
-    EXPECT_EQ(rig.state().inductance, 10.0f);
-    EXPECT_EQ(rig.state().frequency, before.storedValue(Quantity::F));
+    EXPECT_EQ(registerOf(rig.state(), Quantity::C), 0.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::L), 10.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::F), before.storedValue(Quantity::F));
     EXPECT_EQ(rig.readout(), before.readout);
     EXPECT_EQ(rig.drawn().readoutNote, before.readoutNote);
     const std::string& note = rig.drawn().keyNote(Quantity::C);

@@ -134,8 +134,8 @@ TEST_P(KeyNotes, EachKeySaysWhatItDid) {
 TEST_P(KeyNotes, AProductTooSmallIsNamed) {
     Rig rig(GetParam());
     rig.changeState([](CalculatorState& st) {
-        st.voltage = 1e-30f;
-        st.current = 1e-30f;
+        registerOf(st, Quantity::U) = 1e-30f;
+        registerOf(st, Quantity::I) = 1e-30f;
     });
     rig.run("5 Rx");
     EXPECT_EQ(rig.drawn().readoutNote, "R = 5 Ом, с индикатора: произведение U и I слишком мало, формулы их не берут");
@@ -148,11 +148,11 @@ TEST_P(KeyNotes, AKeysTooltipFollowsEveryRegisterItReads) {
     const char s = GetParam();
     Rig rig(s);
     rig.run("106.9118 Cx 7.1 Fx");
-    const float capacitance = rig.state().capacitance;
+    const float capacitance = registerOf(rig.state(), Quantity::C);
     EXPECT_EQ(rig.drawn().keyNote(Quantity::C).find("\nF с"), std::string::npos);
     // L from F and C: C is kept.
     rig.run("4.7 Lx");
-    ASSERT_EQ(rig.state().capacitance, capacitance);
+    ASSERT_EQ(registerOf(rig.state(), Quantity::C), capacitance);
     EXPECT_NE(rig.drawn().keyNote(Quantity::C).find(sep("\nF с 100 пФ: 7.341 МГц, с 110 пФ: 6.999 МГц", s)),
               std::string::npos)
         << rig.drawn().keyNote(Quantity::C);

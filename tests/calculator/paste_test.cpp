@@ -123,7 +123,7 @@ TEST(Panel, CarriesWhatTheCalculatorHolds) {
     rig.run("1000 Lx 100 Cx Fx");
     EXPECT_EQ(rig.drawn().storedValue(Quantity::L), 1000.0f);
     EXPECT_EQ(rig.drawn().storedValue(Quantity::C), 100.0f);
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::F), rig.state().frequency);
+    EXPECT_EQ(rig.drawn().storedValue(Quantity::F), registerOf(rig.state(), Quantity::F));
     EXPECT_EQ(rig.drawn().storedValue(Quantity::R), 0.0f);
     EXPECT_EQ(rig.drawn().pending, "");
     rig.run("12 +");
@@ -237,7 +237,7 @@ TEST_P(PastedValueMeetsKey, AnOperatorTakesTheShownNumber) {
     rig.run("+");
     rig.run("Lx");
     EXPECT_TRUE(warningsOf(rig).empty());
-    EXPECT_FLOAT_EQ(rig.state().inductance, 4700000);
+    EXPECT_FLOAT_EQ(registerOf(rig.state(), Quantity::L), 4700000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, PastedValueMeetsKey, ::testing::Values('.', ','),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quantities/quantity_table.h"
 #include "rig.h"
 #include "script_rows.h"
 
@@ -71,7 +72,7 @@ TEST(QuantityChain, StoredVoltageAndTheOperandsAfterIt) {
     Rig rig;
     const auto& st = rig.state();
     rig.run("12 Ux");
-    EXPECT_EQ(st.voltage, 12.0f);
+    EXPECT_EQ(registerOf(st, Quantity::U), 12.0f);
     EXPECT_EQ(st.operandCount, 1);
     rig.run("2 +");
     EXPECT_EQ(st.operandCount, 1);

@@ -33,8 +33,7 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
         st.accumulator = TaggedValue::number(5);
         st.secondOperand = TaggedValue::text("3.");
         st.readoutSnapshot = TaggedValue::text("3.");
-        for (const auto& u : QuantityTable)
-            st.*u.reg = 7;
+        st.registers.fill(7);
         st.decibels = 6;
         st.operandCount = 2;
         st.entry = EntryState::Number;
@@ -49,8 +48,7 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     EXPECT_EQ(st.accumulator, TaggedValue::integer(0));
     EXPECT_EQ(st.accumulator.asText('.'), "0");
     EXPECT_EQ(st.secondOperand, TaggedValue::integer(0));
-    for (const auto& u : QuantityTable)
-        EXPECT_EQ(st.*u.reg, 0.0f) << u.token;
+    EXPECT_EQ(st.registers, decltype(st.registers){});
     EXPECT_EQ(st.decibels, 0.0f);
     EXPECT_EQ(st.readoutSnapshot, TaggedValue::text("3."));
     expectResetFields(st);
@@ -67,7 +65,7 @@ TEST(Reset, CancelEntryKeepsThePendingOperation) {
         st.lastOperation = Operation::Add;
         st.entry = EntryState::Number;
         st.fractionEntry = true;
-        st.voltage = 12;
+        registerOf(st, Quantity::U) = 12;
     });
     const auto& st = rig.state();
     rig.setReadout("3,5");
@@ -82,7 +80,7 @@ TEST(Reset, CancelEntryKeepsThePendingOperation) {
     EXPECT_EQ(st.operandCount, 1);
     EXPECT_EQ(st.accumulator, TaggedValue::text("2,"));
     EXPECT_TRUE(st.lastOperation == LastOperation(Operation::Add));
-    EXPECT_EQ(st.voltage, 12.0f);
+    EXPECT_EQ(registerOf(st, Quantity::U), 12.0f);
     // Twice is the same as once.
     EXPECT_EQ(st.entry, once.entry);
     EXPECT_EQ(st.operandCount, once.operandCount);

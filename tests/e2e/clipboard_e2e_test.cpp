@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "keyboard_xkb.h"
+#include "quantities/quantity_table.h"
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
 #include "xdriver.h"
@@ -90,7 +91,7 @@ private slots:
         // What was copied pastes back, with Shift+Insert this time.
         type("DELE Shift+INS");
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("1,002553"), 5000);
-        QCOMPARE(window->calculator().state().capacitance, 0.0f);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::C), 0.0f);
     }
 
     // Under the Russian layout the C key types "С": Ctrl+C still copies and
@@ -101,11 +102,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("47,"), 5000);
         type("Control+AB03");
         QTRY_COMPARE_WITH_TIMEOUT(readClipboard(), QStringLiteral("47"), 5000);
-        QCOMPARE(window->calculator().state().capacitance, 0.0f);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::C), 0.0f);
         QCOMPARE(readout(), QStringLiteral("47,"));
         // Without Ctrl the same key is the capacitance key.
         type("AB03");
-        QTRY_COMPARE_WITH_TIMEOUT(window->calculator().state().capacitance, 47.0f, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 47.0f, 5000);
     }
 
     // Clicks leave the focus on "=", so Enter gives the result.

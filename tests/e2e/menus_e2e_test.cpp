@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "keyboard_xkb.h"
+#include "quantities/quantity_table.h"
 #include "ui/calculator_window.h"
 #include "ui/journal_window.h"
 #include "window_fixture.h"
@@ -127,7 +128,7 @@ private slots:
                                  });
         QCOMPARE(seen.items, (QStringList{QStringLiteral("Задать из индикатора"), QStringLiteral("Забыть значение"),
                                           QStringLiteral("Копировать значение")}));
-        QTRY_COMPARE_WITH_TIMEOUT(window->calculator().state().capacitance, 110.0f, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 110.0f, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
         press("Fx");
         QCOMPARE(readout(), QStringLiteral("6,999"));
@@ -143,8 +144,8 @@ private slots:
         // Shift+F10 does the same; "Забыть значение" forgets C alone.
         key(Key::C)->setFocus(Qt::TabFocusReason);
         inMenu([&] { type("Shift+FK10"); }, [&](QMenu&) { type("DOWN DOWN RTRN"); });
-        QTRY_COMPARE_WITH_TIMEOUT(window->calculator().state().capacitance, 0.0f, 5000);
-        QCOMPARE(window->calculator().state().inductance, 10.0f);
+        QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 0.0f, 5000);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::L), 10.0f);
         QCOMPARE(readout(), QStringLiteral("5,032"));
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
     }

@@ -105,7 +105,7 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
     st.readoutSnapshot = TaggedValue::text("4.");
     st.operandCount = 1;
     st.lastOperation = Quantity::P;
-    st.voltage = 3;
+    st.registers[indexOf(Quantity::U)] = 3;
     st.decibels = 6;
     st.entry = EntryState::Sign;
     rig.setReadout("-");
@@ -118,7 +118,7 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
     EXPECT_TRUE(st.secondOperand == before.secondOperand);
     EXPECT_EQ(st.operandCount, before.operandCount);
     EXPECT_TRUE(st.lastOperation == before.lastOperation);
-    EXPECT_EQ(st.voltage, before.voltage);
+    EXPECT_EQ(st.registers, before.registers);
     EXPECT_EQ(st.decibels, before.decibels);
 }
 

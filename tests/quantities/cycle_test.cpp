@@ -84,7 +84,7 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardZero) {
         if (row.checked) rig.run("K");
         presetRegisters(rig, {{R, row.power}, {I, row.power < 0 ? -1.0f : 1.0f}});
         EXPECT_EQ(rig.run("Px"), std::vector<std::string>{row.shown});
-        EXPECT_EQ(rig.state().power, row.power);
+        EXPECT_EQ(registerOf(rig.state(), Quantity::P), row.power);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(QuantityCycle, TheShownNumberIsScaledBeforeItIsCut) {
     Rig rig;
     presetRegisters(rig, {{U, 1001}, {I, 1}});
     EXPECT_EQ(rig.run("K Rx"), (std::vector<std::string>{"0.", "1.001"}));
-    EXPECT_EQ(rig.state().resistance, 1001.0f);
+    EXPECT_EQ(registerOf(rig.state(), Quantity::R), 1001.0f);
 }
 
 TEST(QuantityCycle, ReadsAndWritesTheUsersSeparator) {

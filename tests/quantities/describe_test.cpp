@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "quantities/quantity_table.h"
 #include "rig.h"
 
 namespace {
@@ -219,13 +220,13 @@ TEST_P(DescribeTest, ValuesNoRegisterShouldHoldAreWrittenWithoutAFault) {
     const char s = GetParam();
     CalculatorState state;
     // Kilohertz beyond the single range: written from the double.
-    state.frequency = 3.4e38f;
+    registerOf(state, Quantity::F) = 3.4e38f;
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::F, true, s)), sep("Частота F: 3.4E+41 кГц", s));
-    state.capacitance = 1e-45f;
+    registerOf(state, Quantity::C) = 1e-45f;
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::C, true, s)), sep("Ёмкость C: 1.401298E-48 нФ", s));
-    state.inductance = std::numeric_limits<float>::quiet_NaN();
+    registerOf(state, Quantity::L) = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::L, false, s)), "Индуктивность L: не число");
-    state.inductance = -std::numeric_limits<float>::infinity();
+    registerOf(state, Quantity::L) = -std::numeric_limits<float>::infinity();
     EXPECT_EQ(firstLine(describeQuantity(state, Quantity::L, true, s)), "Индуктивность L: -∞");
 }
 

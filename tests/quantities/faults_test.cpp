@@ -18,8 +18,7 @@ void expectSameState(const CalculatorState& got, const CalculatorState& want) {
     EXPECT_EQ(got.entry, want.entry);
     EXPECT_EQ(got.lastOperation, want.lastOperation);
     EXPECT_EQ(got.readoutSnapshot, want.readoutSnapshot);
-    for (const auto& u : QuantityTable)
-        EXPECT_EQ(got.*u.reg, want.*u.reg) << u.letter;
+    EXPECT_EQ(got.registers, want.registers);
     EXPECT_EQ(got.rangeFactor, want.rangeFactor);
     EXPECT_EQ(got.decibels, want.decibels);
 }
@@ -63,14 +62,14 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          hugeInCheckedRange.c_str(),
          Key::L,
          messages::Overflow,
-         [](CalculatorState& s) { s.inductance = 1e36f; }},
+         [](CalculatorState& s) { registerOf(s, Quantity::L) = 1e36f; }},
         {"a guard product beyond single range",
          {{L, 1e30f}, {C, 1e30f}},
          "7",
          Key::F,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.frequency = 7;
+             registerOf(s, Quantity::F) = 7;
              counted(s, Quantity::F);
          }},
         // The register keeps the scaled readout number.
@@ -80,7 +79,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::R,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.resistance = 7;
+             registerOf(s, Quantity::R) = 7;
              counted(s, Quantity::R);
          }},
         {"an intermediate frequency beyond single range",
@@ -89,7 +88,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.capacitance = 7;
+             registerOf(s, Quantity::C) = 7;
              counted(s, Quantity::C);
          }},
         // F × L and F × Z are negative, so the third guard is taken; the
@@ -100,8 +99,8 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::C,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.capacitance = 7;
-             s.frequency = 0;
+             registerOf(s, Quantity::C) = 7;
+             registerOf(s, Quantity::F) = 0;
              counted(s, Quantity::C);
          }},
         // 1E+38 W is 1E+41 mW: the register keeps the result, the readout
@@ -112,7 +111,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          Key::P,
          messages::Overflow,
          [](CalculatorState& s) {
-             s.power = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
+             registerOf(s, Quantity::P) = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
              counted(s, Quantity::P);
          }},
     };
@@ -146,7 +145,7 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
          {{F, 5}, {C, 100}},
          Key::L,
          [](CalculatorState& s) {
-             s.inductance = 2;
+             registerOf(s, Quantity::L) = 2;
              counted(s, Quantity::L);
              s.operandCount = 32767;
          },

@@ -11,25 +11,18 @@
 
 // Short names for the registers, so that a row reads like the case it states.
 namespace reg {
-using Register = float CalculatorState::*;
-inline constexpr Register L = &CalculatorState::inductance;
-inline constexpr Register C = &CalculatorState::capacitance;
-inline constexpr Register F = &CalculatorState::frequency;
-inline constexpr Register Z = &CalculatorState::impedance;
-inline constexpr Register R = &CalculatorState::resistance;
-inline constexpr Register U = &CalculatorState::voltage;
-inline constexpr Register I = &CalculatorState::current;
-inline constexpr Register P = &CalculatorState::power;
-
-inline std::string_view nameOf(Register r) {
-    for (const auto& u : QuantityTable)
-        if (u.reg == r) return u.letter;
-    return "?";
-}
+inline constexpr Quantity L = Quantity::L;
+inline constexpr Quantity C = Quantity::C;
+inline constexpr Quantity F = Quantity::F;
+inline constexpr Quantity Z = Quantity::Z;
+inline constexpr Quantity R = Quantity::R;
+inline constexpr Quantity U = Quantity::U;
+inline constexpr Quantity I = Quantity::I;
+inline constexpr Quantity P = Quantity::P;
 }  // namespace reg
 
 struct RegisterValue {
-    reg::Register reg;
+    Quantity quantity;
     float value;
 };
 
@@ -45,14 +38,14 @@ struct KeyRun {
 
 inline void presetRegisters(Rig& rig, const std::vector<RegisterValue>& values) {
     rig.changeState([&](CalculatorState& st) {
-        for (const auto& [r, v] : values)
-            st.*r = v;
+        for (const auto& [q, v] : values)
+            registerOf(st, q) = v;
     });
 }
 
 inline void expectRegisters(const Rig& rig, const std::vector<RegisterValue>& values) {
-    for (const auto& [r, v] : values)
-        EXPECT_EQ(rig.state().*r, v) << reg::nameOf(r);
+    for (const auto& [q, v] : values)
+        EXPECT_EQ(registerOf(rig.state(), q), v) << letterOf(q);
 }
 
 inline void expectKeyRuns(const std::vector<KeyRun>& runs) {

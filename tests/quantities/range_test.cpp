@@ -25,7 +25,7 @@ TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {
         st.operandCount = 1;
         st.lastOperation = Operation::Add;
         st.entry = EntryState::Number;
-        st.inductance = 10;
+        registerOf(st, Quantity::L) = 10;
     });
     const auto& st = rig.state();
     rig.setReadout("3.");
@@ -44,7 +44,7 @@ TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {
     EXPECT_EQ(st.operandCount, before.operandCount);
     EXPECT_EQ(st.lastOperation, before.lastOperation);
     EXPECT_EQ(st.entry, before.entry);
-    EXPECT_EQ(st.inductance, before.inductance);
+    EXPECT_EQ(registerOf(st, Quantity::L), registerOf(before, Quantity::L));
 }
 
 TEST(RangeSwitch, CaptionsUseCyrillicUnitsAndLatinLetters) {

@@ -2,6 +2,7 @@
 #include "quantities/spoken.h"
 
 #include "quantities/describe.h"
+#include "quantities/quantity_table.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,9 @@ TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
 // The tuned circuit's line, which needs the other registers.
 TEST(SpokenDescription, TellsFWithTheNeighboursInWords) {
     CalculatorState state;
-    state.inductance = 4.7F;
-    state.frequency = 7.1F;
-    state.capacitance = 106.9118F;
+    registerOf(state, Quantity::L) = 4.7F;
+    registerOf(state, Quantity::F) = 7.1F;
+    registerOf(state, Quantity::C) = 106.9118F;
     const std::string spoken = describeQuantitySpoken(state, Quantity::C, false, ',');
     const std::string line = ". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад";
     EXPECT_TRUE(spoken.ends_with(line)) << spoken;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "quantities/quantity_table.h"
 #include "ui/calculator_window.h"
 #include "window_fixture.h"
 
@@ -132,7 +133,7 @@ private slots:
         QSignalSpy capacitance(key("Cx"), &QPushButton::clicked);
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(capacitance.count(), 0);
-        QCOMPARE(state().capacitance, 0.0f);
+        QCOMPARE(registerOf(state(), Quantity::C), 0.0f);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("47"));
     }
 
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(readout(), QStringLiteral("47."));
         // Shift alone still makes no difference to a letter.
         QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::ShiftModifier);
-        QCOMPARE(state().inductance, 47.0f);
+        QCOMPARE(registerOf(state(), Quantity::L), 47.0f);
     }
 
     // "Вставить" enters a number as typed; anything else is refused with a box

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "quantities/quantity_table.h"
 #include "ui/calculator_window.h"
 #include "ui/journal_window.h"
 #include "window_fixture.h"
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.items, quantityItems());
         QCOMPARE(seen.enabled, (QList<bool>{true, true, true}));
-        QCOMPARE(window->calculator().state().capacitance, 110.0f);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::C), 110.0f);
         QCOMPARE(key(Key::C)->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Ёмкость C: 110 пФ"));
         clickScript(QStringLiteral("Fx"));
         QCOMPARE(readout(), QStringLiteral("6,999"));
@@ -100,8 +101,8 @@ private slots:
         seen = inMenu([&] { QTest::keyClick(key(Key::C), Qt::Key_F10, Qt::ShiftModifier); },
                       QStringLiteral("Забыть значение"));
         QCOMPARE(seen.items, quantityItems());
-        QCOMPARE(window->calculator().state().capacitance, 0.0f);
-        QCOMPARE(window->calculator().state().inductance, 10.0f);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::C), 0.0f);
+        QCOMPARE(registerOf(window->calculator().state(), Quantity::L), 10.0f);
         QCOMPARE(readout(), QStringLiteral("5,032"));
         QTRY_COMPARE(tokenOf(window->focusWidget()), QStringLiteral("="));
         // Forgotten, it has nothing to forget or copy.

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "quantities/quantity_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -114,7 +115,7 @@ private slots:
         (void)window->readoutLabel()->toolTip();
         const CalculatorState& after = state();
         QCOMPARE(after.operandCount, before.operandCount);
-        QCOMPARE(after.inductance, before.inductance);
+        QCOMPARE(registerOf(after, Quantity::L), registerOf(before, Quantity::L));
         QVERIFY(after.lastOperation == before.lastOperation);
         QVERIFY(after.accumulator == before.accumulator);
     }
