@@ -134,10 +134,10 @@ bool isReadoutText(std::string_view text, char separator) {
 }
 
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
-    return a.accumulator == b.accumulator && a.secondOperand == b.secondOperand && a.fractionEntry == b.fractionEntry &&
-           a.operandCount == b.operandCount && a.entry == b.entry && a.lastOperation == b.lastOperation &&
-           a.readoutSnapshot == b.readoutSnapshot && std::ranges::equal(a.registers, b.registers, sameFloat) &&
-           a.rangeFactor == b.rangeFactor && sameFloat(a.decibels, b.decibels) && a.resultShown == b.resultShown;
+    return a.accumulator == b.accumulator && a.fractionEntry == b.fractionEntry && a.operandCount == b.operandCount &&
+           a.entry == b.entry && a.lastOperation == b.lastOperation &&
+           std::ranges::equal(a.registers, b.registers, sameFloat) && a.rangeFactor == b.rangeFactor &&
+           a.resultShown == b.resultShown;
 }
 
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
@@ -157,8 +157,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     }
     if (s.operandCount < 0) return "operandCount is negative";
     if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
-    if (!std::ranges::all_of(s.registers, [](float r) { return std::isfinite(r); }) || !std::isfinite(s.decibels))
-        return "a register holds a value that is not finite";
+    for (float r : s.registers)
+        if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
     const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
@@ -208,10 +208,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (isOperator(key) && before.state.operandCount == top && before.state.entry == EntryState::Number) {
         if (warnings.size() != 1 || *lastWarning != messages::Overflow)
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
-        CalculatorState expected = before.state;
-        expected.readoutSnapshot = TaggedValue::text(before.panel.readout);
-        if (!sameState(expected, s) || after.panel.readout != before.panel.readout)
-            return "an operator that faulted on the count changed more than the snapshot";
+        if (!sameState(before.state, s) || after.panel.readout != before.panel.readout)
+            return "an operator that faulted on the count changed the state";
     }
 
     if (key == Key::Range) {

@@ -272,7 +272,6 @@ const std::vector<PressRow>& pressRows() {
              b.state.operandCount = a.state.operandCount = top;
              b.state.entry = a.state.entry = EntryState::Number;
              b.panel.readout = a.panel.readout = "5.";
-             a.state.readoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow},
          ""},
@@ -283,10 +282,9 @@ const std::vector<PressRow>& pressRows() {
              b.state.entry = EntryState::Number;
              a.state.entry = EntryState::Operator;
              b.panel.readout = a.panel.readout = "5.";
-             a.state.readoutSnapshot = TaggedValue::text("5.");
          },
          {messages::Overflow},
-         "changed more than the snapshot"},
+         "faulted on the count changed the state"},
         {"range box", Key::Range, [](Observed&, Observed& a) { setRange(a, true); }, {}, ""},
         {"range box touching the readout",
          Key::Range,

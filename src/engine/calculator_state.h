@@ -44,16 +44,13 @@ inline bool isQuantity(const LastOperation& last, Quantity q) {
 // whatever units the captions show.
 struct CalculatorState {
     TaggedValue accumulator;
-    TaggedValue secondOperand;
     bool fractionEntry = false;
     std::int16_t operandCount = 0;
     EntryState entry = EntryState::Idle;
     LastOperation lastOperation;
-    TaggedValue readoutSnapshot;
     // Indexed by Quantity; read and written through registerOf().
     std::array<float, QuantityCount> registers{};
     std::int16_t rangeFactor = 0;
-    float decibels = 0;
     // True while the readout shows a finished number that typing must not
     // extend: a quantity key's result, or a number pasted in exponent form.
     // The next digit or point then starts a new number, as after an

@@ -38,13 +38,13 @@ void captureFirstOperand(Session& s, Operation op) {
     }
 }
 
-// Count 2: the readout is the second operand of the pending operation.
-void combineOperands(Session& s) {
+// Count 2: the readout, as the key found it, is the second operand of the
+// pending operation.
+void combineOperands(Session& s, const TaggedValue& second) {
     auto& st = s.state;
     const char sep = s.separator;
-    st.secondOperand = st.readoutSnapshot;
     const double a = st.accumulator.asNumber(sep);
-    const double b = st.secondOperand.asNumber(sep);
+    const double b = second.asNumber(sep);
 
     if (const auto* pending = std::get_if<Operation>(&st.lastOperation)) {
         const TaggedValue first = st.accumulator;
@@ -55,7 +55,7 @@ void combineOperands(Session& s) {
         case Operation::Multiply: st.accumulator = TaggedValue::number(checked(a * b)); break;
         case Operation::Divide:
             // The division is dropped and the chain goes on from the accumulator.
-            if (st.secondOperand.equalsZero(sep)) {
+            if (second.equalsZero(sep)) {
                 s.warn(messages::DivisionByZero);
                 computed = false;
             } else {
@@ -67,7 +67,7 @@ void combineOperands(Session& s) {
             st.accumulator = TaggedValue::number(b);
             break;
         }
-        if (computed) s.calculated = Session::Calculation{first, *pending, st.secondOperand, st.accumulator};
+        if (computed) s.calculated = Session::Calculation{first, *pending, second, st.accumulator};
     }
     s.setReadout(st.accumulator.asText(sep));
     st.operandCount = 1;
@@ -85,7 +85,7 @@ bool operationWaits(const CalculatorState& st) {
 void pressOperator(Session& s, Operation op) {
     auto& st = s.state;
 
-    st.readoutSnapshot = TaggedValue::text(s.readout());
+    const TaggedValue pressedOn = TaggedValue::text(s.readout());
     // "CE" inside a calculation clears the second operand, not the
     // calculation: the cleared entry is a 0 for the pending operation, and a
     // minus starts a negative operand as it does right after the operator,
@@ -113,7 +113,7 @@ void pressOperator(Session& s, Operation op) {
     switch (st.operandCount) {
     case 0: beforeFirstOperand(s, op); break;
     case 1: captureFirstOperand(s, op); break;
-    default: combineOperands(s); break;
+    default: combineOperands(s, pressedOn); break;
     }
 
     if (st.entry != EntryState::Sign) {

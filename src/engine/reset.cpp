@@ -15,9 +15,7 @@ void clearAll(Session& s) {
     s.setReadout(s.withSeparator("0."));
     auto& st = s.state;
     st.accumulator = TaggedValue::integer(0);
-    st.secondOperand = TaggedValue::integer(0);
     st.registers = {};
-    st.decibels = 0;
     resetState(s);
 }
 

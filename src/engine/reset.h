@@ -4,7 +4,7 @@
 #include "engine/session.h"
 
 // Back to a known state: after start-up, "C", and two operator cases.
-// Keeps the operands, the quantity registers and the snapshot.
+// Keeps the operands and the quantity registers.
 //
 // A full reset also runs the range switch, which belongs to the quantity
 // layer above this one; start-up and "C" run it from the calculator. The two
@@ -12,7 +12,7 @@
 // during that press, so the captions and rangeFactor already match it.
 void resetState(Session& s);
 
-// "C": clears the operands, every quantity register and the dB value, then resets.
+// "C": clears the accumulator and every quantity register, then resets.
 void clearAll(Session& s);
 
 // "CE": clears only the entry, so a pending operation survives it.

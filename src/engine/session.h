@@ -37,6 +37,8 @@ struct Session {
         Operation op;
         TaggedValue second;
         TaggedValue result;
+
+        bool operator==(const Calculation&) const = default;
     };
     std::optional<Calculation> calculated;
     std::vector<std::string> results;

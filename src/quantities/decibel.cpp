@@ -20,12 +20,12 @@ void pressDecibel(Session& s) {
         // Right after the power key the readout is a power ratio.
         const double factor = isQuantity(st.lastOperation, Quantity::P) ? 10.0 : 20.0;
         const double magnitude = std::fabs(readDouble(s.readout(), s.separator));
-        st.decibels = toSingle(std::log(magnitude) / std::log(10.0) * factor);
-        const double shown = displayCut(st.decibels, 1);
+        const float decibels = toSingle(std::log(magnitude) / std::log(10.0) * factor);
+        const double shown = displayCut(decibels, 1);
         std::string ratio = s.readout();
         if (ratio.size() > 1 && ratio.back() == s.separator) ratio.pop_back();
         s.setReadout(writeSingle(toSingle(shown), s.separator));
-        s.panel.readoutValue = writeDigits(st.decibels, 7, s.separator) + " дБ";
+        s.panel.readoutValue = writeDigits(decibels, 7, s.separator) + " дБ";
         s.panel.readoutNote = s.panel.readoutValue + (factor == 10.0 ? ", по мощности (после P)" : ", по напряжению");
         // The level as the readout rounds it, its one decimal always
         // written: "6,0" on the tape where the readout shows [6].

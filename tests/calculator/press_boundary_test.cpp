@@ -28,7 +28,6 @@ TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
     EXPECT_EQ(st.operandCount, 32767);
     EXPECT_EQ(rig.readout(), "5.");
-    EXPECT_EQ(st.readoutSnapshot.asText('.'), "5.");
     EXPECT_EQ(st.entry, EntryState::Number);
     EXPECT_EQ(st.lastOperation, LastOperation(Operation::Add));
     EXPECT_EQ(st.accumulator.asText('.'), "2.");
@@ -63,7 +62,7 @@ TEST(PressBoundary, ResultBeyondDoubleRange) {
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
     EXPECT_EQ(st.accumulator.kind(), TaggedValue::Kind::Text);
     EXPECT_EQ(st.accumulator.asText('.'), huge + ".");
-    EXPECT_EQ(st.secondOperand.asText('.'), huge + ".");
+    EXPECT_TRUE(rig.calc.tape().empty());
     EXPECT_EQ(st.operandCount, 2);
     EXPECT_EQ(st.entry, EntryState::Number);
     EXPECT_EQ(st.lastOperation, LastOperation(Operation::Multiply));
@@ -141,7 +140,7 @@ TEST(PressBoundary, AccumulatorHoldingNoNumber) {
     rig.press(Key::Equals);
     EXPECT_EQ(rig.view.warnings, Warnings{"Неверное число"});
     EXPECT_EQ(rig.readout(), "3.");
-    EXPECT_EQ(st.secondOperand.asText('.'), "3.");
+    EXPECT_TRUE(rig.calc.tape().empty());
     EXPECT_EQ(st.accumulator.asText('.'), "-");
     EXPECT_EQ(st.operandCount, 2);
     EXPECT_EQ(rig.run("C 7 X 2 =").back(), "14");

@@ -26,15 +26,12 @@ TEST(Reset, StartUpShowsZeroWithTheUsersSeparator) {
     }
 }
 
-TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
+TEST(Reset, CancelClearsOperandsAndRegistersButKeepsTheRange) {
     Rig rig;
     rig.run("K");
     rig.changeState([&](CalculatorState& st) {
         st.accumulator = TaggedValue::number(5);
-        st.secondOperand = TaggedValue::text("3.");
-        st.readoutSnapshot = TaggedValue::text("3.");
         st.registers.fill(7);
-        st.decibels = 6;
         st.operandCount = 2;
         st.entry = EntryState::Number;
         st.lastOperation = Operation::Add;
@@ -47,10 +44,7 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsRangeAndSnapshot) {
     EXPECT_EQ(rig.readout(), "0.");
     EXPECT_EQ(st.accumulator, TaggedValue::integer(0));
     EXPECT_EQ(st.accumulator.asText('.'), "0");
-    EXPECT_EQ(st.secondOperand, TaggedValue::integer(0));
     EXPECT_EQ(st.registers, decltype(st.registers){});
-    EXPECT_EQ(st.decibels, 0.0f);
-    EXPECT_EQ(st.readoutSnapshot, TaggedValue::text("3."));
     expectResetFields(st);
     EXPECT_TRUE(rig.drawn().rangeChecked);
     EXPECT_EQ(st.rangeFactor, 1000);

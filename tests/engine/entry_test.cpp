@@ -101,12 +101,9 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
     EngineRig rig;
     auto& st = rig.state();
     st.accumulator = TaggedValue::text("2.");
-    st.secondOperand = TaggedValue::number(4);
-    st.readoutSnapshot = TaggedValue::text("4.");
     st.operandCount = 1;
     st.lastOperation = Quantity::P;
     st.registers[indexOf(Quantity::U)] = 3;
-    st.decibels = 6;
     st.entry = EntryState::Sign;
     rig.setReadout("-");
     const CalculatorState before = st;
@@ -115,11 +112,9 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
 
     EXPECT_EQ(rig.readout(), "-3.5");
     EXPECT_TRUE(st.accumulator == before.accumulator);
-    EXPECT_TRUE(st.secondOperand == before.secondOperand);
     EXPECT_EQ(st.operandCount, before.operandCount);
     EXPECT_TRUE(st.lastOperation == before.lastOperation);
     EXPECT_EQ(st.registers, before.registers);
-    EXPECT_EQ(st.decibels, before.decibels);
 }
 
 }  // namespace

@@ -125,8 +125,6 @@ TEST_P(ClearedOperand, TheOperationWaitsAgain) {
         const CalculatorState& b = typed.state();
         EXPECT_EQ(rig.readout(), typed.readout());
         EXPECT_EQ(a.accumulator, b.accumulator);
-        EXPECT_EQ(a.secondOperand, b.secondOperand);
-        EXPECT_EQ(a.readoutSnapshot, b.readoutSnapshot);
         EXPECT_EQ(a.operandCount, b.operandCount);
         EXPECT_EQ(a.entry, b.entry);
         EXPECT_EQ(a.lastOperation, b.lastOperation);
@@ -203,21 +201,26 @@ TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
     EXPECT_EQ(rig.warnings, std::vector<std::string>{"На ноль не делится"});
     EXPECT_EQ(rig.readout(), "7.");
     EXPECT_EQ(st.accumulator, TaggedValue::text("7."));
-    EXPECT_EQ(st.secondOperand, TaggedValue::text("0."));
+    // A dropped division computed nothing.
+    EXPECT_FALSE(rig.session.calculated);
     EXPECT_EQ(st.operandCount, 1);
     EXPECT_EQ(st.entry, EntryState::Operator);
     EXPECT_EQ(st.lastOperation, LastOperation(Operation::Equals));
 }
 
-TEST(Operators, SnapshotIsTheReadoutAsPressed) {
+// Both operands are the readout's text as an operator key found it, a typed
+// sign included: the result before them is read again from the readout.
+TEST(Operators, WhatWasCalculatedHoldsTheOperandsAsRead) {
     EngineRig rig;
-    rig.run("2 + 3");
-    rig.state().readoutSnapshot = TaggedValue::text("stale");
-    rig.run("X");
-    EXPECT_EQ(rig.state().readoutSnapshot, TaggedValue::text("3."));
-    EXPECT_EQ(rig.state().secondOperand, TaggedValue::text("3."));
-    rig.run("-");
-    EXPECT_EQ(rig.state().readoutSnapshot, TaggedValue::text("5"));
+    rig.run("2 + 3 X");
+    EXPECT_EQ(rig.session.calculated,
+              (Session::Calculation{TaggedValue::text("2."), Operation::Add, TaggedValue::text("3."),
+                                    TaggedValue::number(5)}));
+    rig.session.calculated.reset();
+    rig.run("- 4 =");
+    EXPECT_EQ(rig.session.calculated,
+              (Session::Calculation{TaggedValue::text("5"), Operation::Multiply, TaggedValue::text("-4."),
+                                    TaggedValue::number(-20)}));
 }
 
 // A last key that is no operator (a quantity key, the dB key, none after the
@@ -355,7 +358,7 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
             EXPECT_EQ(f.kind(), Fault::Kind::Overflow);
         }
         EXPECT_EQ(s.state.accumulator, c.accumulator);
-        EXPECT_EQ(s.state.secondOperand, TaggedValue::text(c.second));
+        EXPECT_FALSE(s.calculated);
         EXPECT_EQ(s.panel.readout, c.second);
         EXPECT_EQ(s.state.operandCount, 2);
         EXPECT_EQ(s.state.lastOperation, LastOperation(c.operation));

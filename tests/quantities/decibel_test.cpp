@@ -1,38 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/decibel.h"
 
-#include <cmath>
-
 #include "engine/messages.h"
 #include "quantity_rows.h"
 
 namespace {
 
-float decibels(double x, double factor) { return static_cast<float>(std::log10(std::fabs(x)) * factor); }
-
+// The readout cuts the level to one decimal; the value a copy takes is the
+// level as computed, to seven digits.
 TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
     struct Row {
         const char* name;
         const char* script;
         std::vector<std::string> readouts;
-        float value;
+        const char* copied;
     } rows[] = {
-        {"amplitude ratio", "2 dB", {"2.", "6"}, decibels(2, 20)},
-        {"cut, not rounded", "3 dB", {"3.", "9.5"}, decibels(3, 20)},
-        {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, decibels(10, 20)},
-        {"one is zero decibels", "1 dB", {"1.", "0"}, 0},
-        {"power ratio after P, cut toward zero", "Px 0.5 dB", {"0.", "0.5", "-3"}, decibels(0.5, 10)},
-        {"typing after P keeps the power ratio", "Px 100 dB", {"0.", "100.", "20"}, decibels(100, 10)},
-        {"P with a result", "3 Ix 4 Ux Px dB", {"3.", "3.", "4.", "4.", "12", "10.7"}, decibels(12, 10)},
-        {"another quantity key keeps the amplitude ratio", "2 Ix dB", {"2.", "2.", "6"}, decibels(2, 20)},
-        {"twice: the second is an amplitude ratio", "2 dB dB", {"2.", "6", "15.5"}, decibels(6, 20)},
-        {"twice after P", "Px 2 dB dB", {"0.", "2.", "3", "9.5"}, decibels(3, 20)},
+        {"amplitude ratio", "2 dB", {"2.", "6"}, "6.0206 дБ"},
+        {"cut, not rounded", "3 dB", {"3.", "9.5"}, "9.542425 дБ"},
+        {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, "20 дБ"},
+        {"one is zero decibels", "1 dB", {"1.", "0"}, "0 дБ"},
+        {"power ratio after P, cut toward zero", "Px 0.5 dB", {"0.", "0.5", "-3"}, "-3.0103 дБ"},
+        {"typing after P keeps the power ratio", "Px 100 dB", {"0.", "100.", "20"}, "20 дБ"},
+        {"P with a result", "3 Ix 4 Ux Px dB", {"3.", "3.", "4.", "4.", "12", "10.7"}, "10.79181 дБ"},
+        {"another quantity key keeps the amplitude ratio", "2 Ix dB", {"2.", "2.", "6"}, "6.0206 дБ"},
+        {"twice: the second is an amplitude ratio", "2 dB dB", {"2.", "6", "15.5"}, "15.56303 дБ"},
+        {"twice after P", "Px 2 dB dB", {"0.", "2.", "3", "9.5"}, "9.542425 дБ"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Rig rig;
         EXPECT_EQ(rig.run(row.script), row.readouts);
-        EXPECT_EQ(rig.state().decibels, row.value);
+        EXPECT_EQ(rig.drawn().readoutValue, row.copied);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
     }
 }
@@ -61,7 +59,6 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
         SCOPED_TRACE(zero);
         Rig rig;
         rig.changeState([&](CalculatorState& st) {
-            st.decibels = 6;
             st.operandCount = 1;
             st.lastOperation = Quantity::P;
         });
@@ -70,7 +67,6 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
         rig.press(Key::Decibel);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
         EXPECT_EQ(rig.readout(), zero);
-        EXPECT_EQ(st.decibels, 6.0f);
         EXPECT_TRUE(st.entry == EntryState::Quantity);
         EXPECT_TRUE(st.lastOperation == LastOperation(DecibelTaken{}));
         EXPECT_TRUE(st.fractionEntry);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -12,15 +11,12 @@ using namespace reg;
 
 void expectSameState(const CalculatorState& got, const CalculatorState& want) {
     EXPECT_EQ(got.accumulator, want.accumulator);
-    EXPECT_EQ(got.secondOperand, want.secondOperand);
     EXPECT_EQ(got.fractionEntry, want.fractionEntry);
     EXPECT_EQ(got.operandCount, want.operandCount);
     EXPECT_EQ(got.entry, want.entry);
     EXPECT_EQ(got.lastOperation, want.lastOperation);
-    EXPECT_EQ(got.readoutSnapshot, want.readoutSnapshot);
     EXPECT_EQ(got.registers, want.registers);
     EXPECT_EQ(got.rangeFactor, want.rangeFactor);
-    EXPECT_EQ(got.decibels, want.decibels);
 }
 
 // Steps 3 to 6 of a quantity key: they keep their effect when a later step faults.
@@ -154,7 +150,6 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
          {},
          Key::Decibel,
          [](CalculatorState& s) {
-             s.decibels = static_cast<float>(std::log10(2.0) * 20);
              counted(s, DecibelTaken{});
              s.operandCount = 32767;
          },

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/calculator_state.h"
+#include "engine/session.h"
 #include "engine/tagged_value.h"
 
 // GoogleTest prints a TaggedValue with its kind: a captured text and a
@@ -39,4 +40,14 @@ inline void PrintTo(const LastOperation& last, std::ostream* os) {
         *os << "dB";
     else
         *os << "none";
+}
+
+inline void PrintTo(const Session::Calculation& c, std::ostream* os) {
+    *os << "{";
+    PrintTo(c.first, os);
+    *os << " operation " << static_cast<int>(c.op) << " (/ + X - =) ";
+    PrintTo(c.second, os);
+    *os << " gives ";
+    PrintTo(c.result, os);
+    *os << "}";
 }
