@@ -134,10 +134,13 @@ bool isReadoutText(std::string_view text, char separator) {
 }
 
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
-    return a.accumulator == b.accumulator && a.fractionEntry == b.fractionEntry && a.operandCount == b.operandCount &&
-           a.entry == b.entry && a.lastOperation == b.lastOperation &&
-           std::ranges::equal(a.registers, b.registers, sameFloat) && a.rangeFactor == b.rangeFactor &&
-           a.resultShown == b.resultShown;
+    // == takes a NaN register for unlike itself and -0 for 0: the registers
+    // are compared bit for bit, everything else as == compares it.
+    if (!std::ranges::equal(a.registers, b.registers, sameFloat)) return false;
+    CalculatorState restOfA = a;
+    CalculatorState restOfB = b;
+    restOfA.registers = restOfB.registers = {};
+    return restOfA == restOfB;
 }
 
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,

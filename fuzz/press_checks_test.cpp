@@ -337,6 +337,31 @@ const std::vector<PressRow>& pressRows() {
     return rows;
 }
 
+// The registers are compared bit for bit, where == is not: a NaN that a
+// press left alone is no change, a zero that turned negative is one. Every
+// other field counts as well.
+TEST(PressChecks, SameStateComparesRegistersBitForBit) {
+    const struct {
+        const char* name;
+        void (*change)(CalculatorState&);
+        bool same;
+    } rows[] = {
+        {"nothing changed", [](CalculatorState&) {}, true},
+        {"zero turned negative", [](CalculatorState& s) { registerOf(s, Quantity::C) = -0.0f; }, false},
+        {"a NaN of the other sign", [](CalculatorState& s) { registerOf(s, Quantity::L) = -std::nanf(""); }, false},
+        {"a register set", [](CalculatorState& s) { registerOf(s, Quantity::P) = 1; }, false},
+        {"a field beside the registers", [](CalculatorState& s) { s.resultShown = true; }, false},
+    };
+    CalculatorState before;
+    registerOf(before, Quantity::L) = std::nanf("");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalculatorState after = before;
+        row.change(after);
+        EXPECT_EQ(sameState(before, after), row.same);
+    }
+}
+
 // The panel a run starts from is checked in full: a note that no press has
 // touched since is as much the state's as one a press wrote.
 TEST(PressChecks, TheStartingPanelTellsItsState) {

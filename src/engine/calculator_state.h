@@ -56,4 +56,9 @@ struct CalculatorState {
     // The next digit or point then starts a new number, as after an
     // operator, while the number itself stays an operand.
     bool resultShown = false;
+
+    // Registers compare as floats do: a NaN register is unequal to itself,
+    // and -0 equals 0. A check that must tell those apart compares the
+    // registers bit for bit.
+    bool operator==(const CalculatorState&) const = default;
 };

@@ -21,16 +21,13 @@ TEST(PressBoundary, CountOverflowKeepsTheStateAndTheNextPressesWork) {
         st.lastOperation = Operation::Add;
         st.accumulator = TaggedValue::text("2.");
     });
-    const auto& st = rig.state();
     rig.setReadout("5.");
+    const CalculatorState before = rig.state();
 
     rig.press(Key::Add);
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
-    EXPECT_EQ(st.operandCount, 32767);
     EXPECT_EQ(rig.readout(), "5.");
-    EXPECT_EQ(st.entry, EntryState::Number);
-    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Add));
-    EXPECT_EQ(st.accumulator.asText('.'), "2.");
+    EXPECT_EQ(rig.state(), before);
 
     // Typing still works, and so does the next calculation after "C".
     EXPECT_EQ(rig.run("3"), Warnings{"53."});
@@ -44,12 +41,12 @@ TEST(PressBoundary, EachFaultingPressIsReportedOnce) {
         st.operandCount = 32767;
         st.entry = EntryState::Number;
     });
-    const auto& st = rig.state();
     rig.setReadout("5.");
+    const CalculatorState before = rig.state();
 
     rig.run("= X");
     EXPECT_EQ(rig.view.warnings, (Warnings{"Переполнение", "Переполнение"}));
-    EXPECT_EQ(st.operandCount, 32767);
+    EXPECT_EQ(rig.state(), before);
 }
 
 TEST(PressBoundary, ResultBeyondDoubleRange) {
@@ -57,15 +54,16 @@ TEST(PressBoundary, ResultBeyondDoubleRange) {
     Rig rig;
     const auto& st = rig.state();
 
-    const auto readouts = rig.run(huge + " X " + huge + " =");
-    EXPECT_EQ(readouts.back(), huge + ".");
+    rig.run(huge + " X " + huge);
+    // The product faults after the count rose; nothing else moves.
+    CalculatorState expected = st;
+    expected.operandCount = 2;
+    rig.press(Key::Equals);
+    EXPECT_EQ(rig.readout(), huge + ".");
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
-    EXPECT_EQ(st.accumulator.kind(), TaggedValue::Kind::Text);
-    EXPECT_EQ(st.accumulator.asText('.'), huge + ".");
+    EXPECT_EQ(st, expected);
+    EXPECT_EQ(st.accumulator, TaggedValue::text(huge + "."));
     EXPECT_TRUE(rig.calc.tape().empty());
-    EXPECT_EQ(st.operandCount, 2);
-    EXPECT_EQ(st.entry, EntryState::Number);
-    EXPECT_EQ(st.lastOperation, LastOperation(Operation::Multiply));
 
     // The operand that does not fit is still on the readout: "=" meets it
     // again, and a number typed after CE carries the chain on.
@@ -134,15 +132,15 @@ TEST(PressBoundary, AccumulatorHoldingNoNumber) {
         st.lastOperation = Operation::Add;
         st.entry = EntryState::Number;
     });
-    const auto& st = rig.state();
     rig.setReadout("3.");
+    CalculatorState expected = rig.state();
+    expected.operandCount = 2;
 
     rig.press(Key::Equals);
     EXPECT_EQ(rig.view.warnings, Warnings{"Неверное число"});
     EXPECT_EQ(rig.readout(), "3.");
     EXPECT_TRUE(rig.calc.tape().empty());
-    EXPECT_EQ(st.accumulator.asText('.'), "-");
-    EXPECT_EQ(st.operandCount, 2);
+    EXPECT_EQ(rig.state(), expected);
     EXPECT_EQ(rig.run("C 7 X 2 =").back(), "14");
     EXPECT_EQ(rig.view.warnings.size(), 1u);
 }

@@ -3,25 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "quantities/quantity_table.h"
 #include "rig.h"
 
 namespace {
 
-void expectResetFields(const CalculatorState& st) {
-    EXPECT_TRUE(st.entry == EntryState::Idle);
-    EXPECT_TRUE(st.lastOperation == LastOperation{});
-    EXPECT_EQ(st.operandCount, 0);
-    EXPECT_FALSE(st.fractionEntry);
+// The state a reset leaves: no operand, no operation, nothing typed, every
+// register 0.
+CalculatorState resetIn(std::int16_t rangeFactor, TaggedValue accumulator) {
+    CalculatorState st;
+    st.accumulator = std::move(accumulator);
+    st.rangeFactor = rangeFactor;
+    return st;
 }
 
 TEST(Reset, StartUpShowsZeroWithTheUsersSeparator) {
     for (char separator : {'.', ','}) {
         Rig rig(separator);
         EXPECT_EQ(rig.readout(), std::string("0") + separator);
-        expectResetFields(rig.state());
-        EXPECT_EQ(rig.state().rangeFactor, 1);
-        EXPECT_EQ(rig.state().accumulator.kind(), TaggedValue::Kind::Empty);
+        EXPECT_EQ(rig.state(), resetIn(1, TaggedValue()));
         EXPECT_TRUE(rig.view.warnings.empty());
     }
 }
@@ -35,6 +38,8 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsTheRange) {
         st.operandCount = 2;
         st.entry = EntryState::Number;
         st.lastOperation = Operation::Add;
+        st.fractionEntry = true;
+        st.resultShown = true;
     });
     const auto& st = rig.state();
     rig.setReadout("3.");
@@ -42,12 +47,9 @@ TEST(Reset, CancelClearsOperandsAndRegistersButKeepsTheRange) {
     rig.calc.press(Key::Cancel);
 
     EXPECT_EQ(rig.readout(), "0.");
-    EXPECT_EQ(st.accumulator, TaggedValue::integer(0));
+    EXPECT_EQ(st, resetIn(1000, TaggedValue::integer(0)));
     EXPECT_EQ(st.accumulator.asText('.'), "0");
-    EXPECT_EQ(st.registers, decltype(st.registers){});
-    expectResetFields(st);
     EXPECT_TRUE(rig.drawn().rangeChecked);
-    EXPECT_EQ(st.rangeFactor, 1000);
     EXPECT_EQ(rig.drawn().captions[static_cast<int>(Quantity::L)], "L (мГ)");
 }
 
@@ -63,22 +65,17 @@ TEST(Reset, CancelEntryKeepsThePendingOperation) {
     });
     const auto& st = rig.state();
     rig.setReadout("3,5");
+    CalculatorState expected = st;
+    expected.entry = EntryState::Cleared;
+    expected.fractionEntry = false;
 
     rig.calc.press(Key::CancelEntry);
-    const CalculatorState once = st;
-    rig.calc.press(Key::CancelEntry);
-
     EXPECT_EQ(rig.readout(), "0,");
-    EXPECT_TRUE(st.entry == EntryState::Cleared);
-    EXPECT_FALSE(st.fractionEntry);
-    EXPECT_EQ(st.operandCount, 1);
-    EXPECT_EQ(st.accumulator, TaggedValue::text("2,"));
-    EXPECT_TRUE(st.lastOperation == LastOperation(Operation::Add));
-    EXPECT_EQ(registerOf(st, Quantity::U), 12.0f);
+    EXPECT_EQ(st, expected);
     // Twice is the same as once.
-    EXPECT_EQ(st.entry, once.entry);
-    EXPECT_EQ(st.operandCount, once.operandCount);
-    EXPECT_EQ(st.fractionEntry, once.fractionEntry);
+    rig.calc.press(Key::CancelEntry);
+    EXPECT_EQ(rig.readout(), "0,");
+    EXPECT_EQ(st, expected);
 }
 
 }  // namespace

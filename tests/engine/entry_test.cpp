@@ -106,15 +106,15 @@ TEST(Entry, TypingLeavesThePendingOperationAlone) {
     st.registers[indexOf(Quantity::U)] = 3;
     st.entry = EntryState::Sign;
     rig.setReadout("-");
-    const CalculatorState before = st;
+    // Only the entry moves: a number, with its point typed.
+    CalculatorState expected = st;
+    expected.entry = EntryState::Number;
+    expected.fractionEntry = true;
 
     rig.run("3 . 5");
 
     EXPECT_EQ(rig.readout(), "-3.5");
-    EXPECT_TRUE(st.accumulator == before.accumulator);
-    EXPECT_EQ(st.operandCount, before.operandCount);
-    EXPECT_TRUE(st.lastOperation == before.lastOperation);
-    EXPECT_EQ(st.registers, before.registers);
+    EXPECT_EQ(st, expected);
 }
 
 }  // namespace

@@ -121,14 +121,8 @@ TEST_P(ClearedOperand, TheOperationWaitsAgain) {
         if (!row.typedZero) continue;
         EngineRig typed(separator);
         typed.run(row.typedZero);
-        const CalculatorState& a = rig.state();
-        const CalculatorState& b = typed.state();
         EXPECT_EQ(rig.readout(), typed.readout());
-        EXPECT_EQ(a.accumulator, b.accumulator);
-        EXPECT_EQ(a.operandCount, b.operandCount);
-        EXPECT_EQ(a.entry, b.entry);
-        EXPECT_EQ(a.lastOperation, b.lastOperation);
-        EXPECT_EQ(a.fractionEntry, b.fractionEntry);
+        EXPECT_EQ(rig.state(), typed.state());
     }
 }
 
@@ -350,6 +344,9 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
         s.state.lastOperation = c.operation;
         s.state.entry = EntryState::Number;
         s.panel.readout = c.second;
+        // The count rose before the fault; nothing else moves.
+        CalculatorState expected = s.state;
+        expected.operandCount = 2;
 
         try {
             pressOperator(s, Operation::Equals);
@@ -357,11 +354,9 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
         } catch (const Fault& f) {
             EXPECT_EQ(f.kind(), Fault::Kind::Overflow);
         }
-        EXPECT_EQ(s.state.accumulator, c.accumulator);
+        EXPECT_EQ(s.state, expected);
         EXPECT_FALSE(s.calculated);
         EXPECT_EQ(s.panel.readout, c.second);
-        EXPECT_EQ(s.state.operandCount, 2);
-        EXPECT_EQ(s.state.lastOperation, LastOperation(c.operation));
         EXPECT_TRUE(s.warnings.empty());
     }
 }

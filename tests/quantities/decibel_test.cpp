@@ -62,15 +62,16 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
             st.operandCount = 1;
             st.lastOperation = Quantity::P;
         });
-        const auto& st = rig.state();
         rig.setReadout(zero);
+        CalculatorState expected = rig.state();
+        expected.entry = EntryState::Quantity;
+        expected.lastOperation = DecibelTaken{};
+        expected.fractionEntry = true;
+        expected.operandCount = 2;
         rig.press(Key::Decibel);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
         EXPECT_EQ(rig.readout(), zero);
-        EXPECT_TRUE(st.entry == EntryState::Quantity);
-        EXPECT_TRUE(st.lastOperation == LastOperation(DecibelTaken{}));
-        EXPECT_TRUE(st.fractionEntry);
-        EXPECT_EQ(st.operandCount, 2);
+        EXPECT_EQ(rig.state(), expected);
     }
 }
 

@@ -9,16 +9,6 @@ namespace {
 
 using namespace reg;
 
-void expectSameState(const CalculatorState& got, const CalculatorState& want) {
-    EXPECT_EQ(got.accumulator, want.accumulator);
-    EXPECT_EQ(got.fractionEntry, want.fractionEntry);
-    EXPECT_EQ(got.operandCount, want.operandCount);
-    EXPECT_EQ(got.entry, want.entry);
-    EXPECT_EQ(got.lastOperation, want.lastOperation);
-    EXPECT_EQ(got.registers, want.registers);
-    EXPECT_EQ(got.rangeFactor, want.rangeFactor);
-}
-
 // Steps 3 to 6 of a quantity key: they keep their effect when a later step faults.
 void counted(CalculatorState& s, LastOperation last) {
     s.entry = EntryState::Quantity;
@@ -124,7 +114,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
 
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{row.message});
         EXPECT_EQ(rig.readout(), row.readout ? row.readout : readout);
-        expectSameState(rig.state(), want);
+        EXPECT_EQ(rig.state(), want);
     }
 }
 
@@ -168,7 +158,7 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
 
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::Overflow});
         EXPECT_EQ(rig.readout(), row.readout);
-        expectSameState(rig.state(), want);
+        EXPECT_EQ(rig.state(), want);
     }
 }
 

@@ -33,18 +33,14 @@ TEST(RangeSwitch, TogglesCaptionsAndFactorAndNothingElse) {
 
     rig.run("K");
     expectCaptions(rig.drawn(), checked);
-    EXPECT_EQ(st.rangeFactor, 1000);
+    CalculatorState expected = before;
+    expected.rangeFactor = 1000;
+    EXPECT_EQ(st, expected);
 
     rig.run("K");
     expectCaptions(rig.drawn(), unchecked);
-    EXPECT_EQ(st.rangeFactor, 1);
-
+    EXPECT_EQ(st, before);
     EXPECT_EQ(rig.readout(), "3.");
-    EXPECT_EQ(st.accumulator, before.accumulator);
-    EXPECT_EQ(st.operandCount, before.operandCount);
-    EXPECT_EQ(st.lastOperation, before.lastOperation);
-    EXPECT_EQ(st.entry, before.entry);
-    EXPECT_EQ(registerOf(st, Quantity::L), registerOf(before, Quantity::L));
 }
 
 TEST(RangeSwitch, CaptionsUseCyrillicUnitsAndLatinLetters) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -9,7 +10,10 @@
 #include "engine/session.h"
 #include "engine/tagged_value.h"
 
-// GoogleTest prints a TaggedValue with its kind: a captured text and a
+// GoogleTest prints these with their meaning, so that a failed comparison
+// of two states shows where they differ.
+
+// A TaggedValue with its kind: a captured text and a
 // computed double may read alike and still show differently on the readout.
 inline void PrintTo(const TaggedValue& v, std::ostream* os) {
     switch (v.kind()) {
@@ -50,4 +54,22 @@ inline void PrintTo(const Session::Calculation& c, std::ostream* os) {
     *os << " gives ";
     PrintTo(c.result, os);
     *os << "}";
+}
+
+// The whole state, a field a line; registers in their shortest exact form.
+inline void PrintTo(const CalculatorState& st, std::ostream* os) {
+    *os << std::boolalpha << "{accumulator ";
+    PrintTo(st.accumulator, os);
+    *os << ",\n fractionEntry " << st.fractionEntry << ", operandCount " << st.operandCount << ", ";
+    PrintTo(st.entry, os);
+    *os << ", last ";
+    PrintTo(st.lastOperation, os);
+    *os << ",\n registers";
+    constexpr const char* letters = "LCFZRUIP";  // in the order of Quantity
+    for (std::size_t i = 0; i < st.registers.size(); ++i) {
+        char buffer[32];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, st.registers[i]).ptr;
+        *os << ' ' << letters[i] << '=' << std::string(buffer, end);
+    }
+    *os << ",\n rangeFactor " << st.rangeFactor << ", resultShown " << st.resultShown << "}";
 }

@@ -13,7 +13,6 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "quantities/quantity_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -113,11 +112,7 @@ private slots:
             (void)key(k)->accessibleDescription();
         }
         (void)window->readoutLabel()->toolTip();
-        const CalculatorState& after = state();
-        QCOMPARE(after.operandCount, before.operandCount);
-        QCOMPARE(registerOf(after, Quantity::L), registerOf(before, Quantity::L));
-        QVERIFY(after.lastOperation == before.lastOperation);
-        QVERIFY(after.accumulator == before.accumulator);
+        QVERIFY(state() == before);
     }
 
     // A click presses the key and leaves the focus where the keyboard put it,
