@@ -207,14 +207,12 @@ TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
 TEST(Operators, WhatWasCalculatedHoldsTheOperandsAsRead) {
     EngineRig rig;
     rig.run("2 + 3 X");
-    EXPECT_EQ(rig.session.calculated,
-              (Session::Calculation{TaggedValue::text("2."), Operation::Add, TaggedValue::text("3."),
-                                    TaggedValue::number(5)}));
+    EXPECT_EQ(rig.session.calculated, (Session::Calculation{TaggedValue::text("2."), Operation::Add,
+                                                            TaggedValue::text("3."), TaggedValue::number(5)}));
     rig.session.calculated.reset();
     rig.run("- 4 =");
-    EXPECT_EQ(rig.session.calculated,
-              (Session::Calculation{TaggedValue::text("5"), Operation::Multiply, TaggedValue::text("-4."),
-                                    TaggedValue::number(-20)}));
+    EXPECT_EQ(rig.session.calculated, (Session::Calculation{TaggedValue::text("5"), Operation::Multiply,
+                                                            TaggedValue::text("-4."), TaggedValue::number(-20)}));
 }
 
 // A last key that is no operator (a quantity key, the dB key, none after the
