@@ -89,7 +89,9 @@ std::optional<StandardPair> bestStandardPair(double value, const StandardSeries&
     // The larger part of a sum that beats the single value lies in
     // [value·(1 − e)/2, value], and the smaller part of a reciprocal sum in
     // (value, 2·value·(1 + e)], where e, the single value's error, is a few
-    // per cent: [value/4, 4·value] holds both, and lies in the window.
+    // per cent: [value/4, 4·value] holds both, and lies in the window. Each
+    // step nudges past the part by more than what is still the same value,
+    // which the neighbours would answer with the part itself.
     for (Part part = bracket(value / 4, series).above; part.value <= value * 4;
          part = bracket(part.value * (1 + 4 * SameValue), series).above) {
         if (part.value < value) {
