@@ -23,42 +23,17 @@ int coarsenessAt(std::size_t index, const StandardSeries& series) {
     return n;
 }
 
-// The series' values at or below and above a positive value, as
-// standardNeighbours writes them (v · 10^d), found by bisection within the
-// value's decade rather than by walking three decades: the pair search asks
-// this a few hundred times a press.
+// The series' values around a positive value, with how coarse a series
+// still holds each.
 struct Bracket {
     Part below, above;
 };
 Bracket bracket(double x, const StandardSeries& series) {
-    const std::span<const int> values = series.values;
-    int decade = static_cast<int>(std::floor(std::log10(x))) - (series.digits - 1);
-    double scale = std::pow(10.0, decade);
-    // The logarithm may round across a decade's edge: step back onto it.
-    if (x / scale < values.front()) scale = std::pow(10.0, --decade);
-    if (x / scale >= values.front() * 10.0) scale = std::pow(10.0, ++decade);
-    const double lower = std::pow(10.0, decade - 1);
-    const double upper = std::pow(10.0, decade + 1);
-
-    const auto at = std::upper_bound(values.begin(), values.end(), x,
-                                     [scale](double v, int standard) { return v < standard * scale; });
-    const auto index = static_cast<std::size_t>(at - values.begin());
-    Bracket b{};
-    if (index == 0)
-        b.below = {values.back() * lower, coarsenessAt(values.size() - 1, series)};
-    else
-        b.below = {values[index - 1] * scale, coarsenessAt(index - 1, series)};
-    if (index == values.size())
-        b.above = {values.front() * upper, coarsenessAt(0, series)};
-    else
-        b.above = {values[index] * scale, coarsenessAt(index, series)};
-    return b;
+    const Neighbours n = standardNeighbours(x, series);
+    return {{n.below, coarsenessAt(n.belowIndex, series)}, {n.above, coarsenessAt(n.aboveIndex, series)}};
 }
 
-double errorOf(double made, double value) {
-    const double error = made / value - 1;
-    return std::fabs(error) <= SameValue ? 0.0 : error;
-}
+double errorOf(double made, double value) { return sameInRegister(made, value) ? 0.0 : made / value - 1; }
 
 struct Candidate {
     StandardPair pair;
@@ -79,15 +54,18 @@ bool better(const Candidate& a, const Candidate& b) {
 
 std::optional<StandardPair> bestStandardPair(double value, const StandardSeries& series) {
     if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
-    const Bracket single = bracket(value, series);
+    const Neighbours single = standardNeighbours(value, series);
+    // A value of the series needs no pair.
+    if (single.below == single.above) return std::nullopt;
     const double singleError =
-        std::min(std::fabs(errorOf(single.below.value, value)), std::fabs(errorOf(single.above.value, value)));
-    if (singleError == 0) return std::nullopt;
+        std::min(std::fabs(errorOf(single.below, value)), std::fabs(errorOf(single.above, value)));
 
     // Both parts come from the decade below the value's, its own and the one
     // above: a part a thousandth of the other (4700 Ω + 1 Ω for 4701 Ω)
     // would win on paper and mean nothing on the bench.
     const std::span<const int> values = series.values;
+    // Where the logarithm rounds across a decade's edge, the value is that
+    // decade's first value to a register's digits and was answered above.
     const int decade = static_cast<int>(std::floor(std::log10(value))) - (series.digits - 1);
     const Part lowest = bracket(values.front() * std::pow(10.0, decade - 1), series).below;
     const Part highest = bracket(values.back() * std::pow(10.0, decade + 1), series).below;
@@ -111,7 +89,9 @@ std::optional<StandardPair> bestStandardPair(double value, const StandardSeries&
     // The larger part of a sum that beats the single value lies in
     // [value·(1 − e)/2, value], and the smaller part of a reciprocal sum in
     // (value, 2·value·(1 + e)], where e, the single value's error, is a few
-    // per cent: [value/4, 4·value] holds both, and lies in the window.
+    // per cent: [value/4, 4·value] holds both, and lies in the window. Each
+    // step nudges past the part by more than what is still the same value,
+    // which the neighbours would answer with the part itself.
     for (Part part = bracket(value / 4, series).above; part.value <= value * 4;
          part = bracket(part.value * (1 + 4 * SameValue), series).above) {
         if (part.value < value) {

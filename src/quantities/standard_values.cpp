@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/standard_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -37,23 +38,36 @@ const StandardSeries E24{"E24", E24Values, 2, 3};
 const StandardSeries E96{"E96", E96Values, 3, 1};
 
 Neighbours standardNeighbours(double value, const StandardSeries& series) {
-    // The decade of the value, in units of the series' last digit.
-    const int decade = static_cast<int>(std::floor(std::log10(value))) - (series.digits - 1);
-    Neighbours n{0, 0};
-    bool haveAbove = false;
-    // The decade below, the value's own and the one above cover every
-    // rounding of the logarithm.
-    for (int d = decade - 1; d <= decade + 1; ++d) {
-        const double scale = std::pow(10.0, d);
-        for (int v : series.values) {
-            const double standard = v * scale;
-            if (std::fabs(standard - value) <= value * SameValue) return {standard, standard};
-            if (standard < value) n.below = standard;
-            if (standard > value && !haveAbove) {
-                n.above = standard;
-                haveAbove = true;
-            }
-        }
+    const std::span<const int> values = series.values;
+    // The decade d, in units of the series' last digit, whose first value
+    // v₀ · 10^d is at or below the value and whose next decade's first is
+    // above it. The logarithm may round across a decade's edge; the steps
+    // judge it by the very products the values are written as, so the value
+    // lands on the same side of an edge in every comparison below.
+    int decade = static_cast<int>(std::floor(std::log10(value))) - (series.digits - 1);
+    while (value < values.front() * std::pow(10.0, decade))
+        --decade;
+    while (value >= values.front() * std::pow(10.0, decade + 1))
+        ++decade;
+    const double scale = std::pow(10.0, decade);
+
+    // Bisection rather than a walk: the pair search asks this a few hundred
+    // times a press. The first value of the decade is at or below the value,
+    // so the first one above it is never the first of the table.
+    const auto at = std::upper_bound(values.begin(), values.end(), value,
+                                     [scale](double v, int standard) { return v < standard * scale; });
+    const auto index = static_cast<std::size_t>(at - values.begin());
+    Neighbours n{values[index - 1] * scale, 0, index - 1, 0};
+    if (index == values.size()) {
+        n.above = values.front() * std::pow(10.0, decade + 1);
+        n.aboveIndex = 0;
+    } else {
+        n.above = values[index] * scale;
+        n.aboveIndex = index;
     }
+    // Standard values differ by a per cent at least: at most one of the two
+    // can be the value.
+    if (sameInRegister(n.below, value)) return {n.below, n.below, n.belowIndex, n.belowIndex};
+    if (sameInRegister(n.above, value)) return {n.above, n.above, n.aboveIndex, n.aboveIndex};
     return n;
 }
