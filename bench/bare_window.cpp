@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "texts/words.h"
 #include "ui/control_look.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     readout->setGeometry(toRect(Readout.place));
     readout->setFont(fontOf(Readout.font));
     for (const ControlSpec& control : ControlTable) {
-        const std::string_view caption = specOf(control.key).caption;
+        const std::string_view caption = captionOf(control.key, false);
         auto* button = new QPushButton(QString::fromUtf8(caption.data(), qsizetype(caption.size())), &window);
         button->setGeometry(toRect(control.place));
         button->setFont(fontOf(control.font));

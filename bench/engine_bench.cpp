@@ -41,25 +41,19 @@ std::vector<Key> flatten(const std::string& script) {
     return keys;
 }
 
-// A window that shows nothing and counts the warnings it was asked for; it
-// shows the tooltip texts only when told to.
+// A window that shows nothing and counts the warnings it was asked for.
 class CountingView : public CalculatorView {
 public:
-    explicit CountingView(bool notes) : notes_(notes) {}
     int warnings = 0;
     void draw(const Panel&) override {}
     void showWarning(std::string_view) override { ++warnings; }
-    bool showsNotes() const override { return notes_; }
-
-private:
-    bool notes_;
 };
 
-// The calculator's own work; with the texts that tell what it holds, the
-// cost a window that shows them adds on top.
-void Mixed(benchmark::State& state, bool notes) {
+// The calculator's own work, with the panel and every text it tells made
+// after each press.
+void Mixed(benchmark::State& state) {
     const std::vector<Key> keys = flatten(MixedScript);
-    CountingView view(notes);
+    CountingView view;
     Calculator calc(view, '.');
     calc.load();
     for (auto _ : state) {
@@ -106,7 +100,7 @@ void Pairs(benchmark::State& state, const StandardSeries* series) {
 // eight tooltips and spoken descriptions is written again, L, C and R with
 // their pairs and F with the neighbours of a tuned circuit.
 void RangeSwitchWithAllNotes(benchmark::State& state) {
-    CountingView view(true);
+    CountingView view;
     Calculator calc(view, '.');
     calc.load();
     for (const auto& token : keyScript("4.7 Lx 7.1 Fx Cx Zx 9000 Rx 5 Ux Ix Px"))
@@ -135,13 +129,12 @@ int main(int argc, char** argv) {
     }
     int count = static_cast<int>(args.size());
 
-    auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed, false);
-    auto* withNotes = benchmark::RegisterBenchmark("presses/mixed_with_notes", Mixed, true);
+    auto* mixed = benchmark::RegisterBenchmark("presses/mixed", Mixed);
     auto* pairsE24 = benchmark::RegisterBenchmark("notes/pair_search_E24", Pairs, &E24);
     auto* pairsE96 = benchmark::RegisterBenchmark("notes/pair_search_E96", Pairs, &E96);
     auto* allNotes = benchmark::RegisterBenchmark("notes/range_switch_writing_all_notes", RangeSwitchWithAllNotes);
     if (smoke) {
-        for (auto* b : {mixed, withNotes, pairsE24, pairsE96, allNotes})
+        for (auto* b : {mixed, pairsE24, pairsE96, allNotes})
             b->Iterations(20);
     }
 

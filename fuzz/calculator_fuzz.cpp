@@ -39,7 +39,7 @@ struct Tally {
     ~Tally() { std::fprintf(stderr, "calculator_fuzz: %llu presses checked in %llu inputs\n", presses, inputs); }
 } tally;
 
-Observed observe(const Rig& rig) { return {rig.calc.state(), rig.calc.panel()}; }
+Observed observe(const Rig& rig) { return {rig.calc.state(), rig.calc.subject(), rig.calc.panel()}; }
 
 // One step of an input: a key press, or a paste of the text that follows.
 struct Step {
@@ -140,9 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (warnings.empty()) pasted = pastedValue(step.text, separator, before.state.entry == EntryState::Sign);
         } else if (*step.key != Key::Range) {
             // Only a refusal leaves the value for its own key.
-            const bool refused =
-                isQuantity(*step.key) && pasted &&
-                !takenBy(*pasted, quantityOf(*step.key), before.panel.rangeChecked, separator).refusal.empty();
+            const bool refused = isQuantity(*step.key) && pasted &&
+                                 std::holds_alternative<Refusal>(
+                                     takenBy(*pasted, quantityOf(*step.key), before.panel.rangeChecked, separator));
             if (!refused) pasted.reset();
         }
         // The window shows what the calculator holds, as the press left it.

@@ -8,15 +8,16 @@
 #include <limits>
 #include <optional>
 
-#include "calculator/notes.h"
 #include "engine/entry.h"
 #include "engine/fault.h"
-#include "engine/messages.h"
 #include "engine/readout_text.h"
-#include "quantities/describe.h"
 #include "quantities/formulas.h"
 #include "quantities/paste.h"
 #include "quantities/quantity_table.h"
+#include "texts/describe.h"
+#include "texts/messages.h"
+#include "texts/notes.h"
+#include "texts/panel.h"
 
 namespace {
 
@@ -52,30 +53,35 @@ std::string quoted(const std::string& text) {
     return "\"" + text.substr(0, shown) + "...\" (" + std::to_string(text.size()) + " chars)";
 }
 
-// What the panel tells of the state beside the readout is the state's: the
-// registers, the pending operation, and the texts written from them, which
-// are only rewritten when what they tell of has changed. A key's note is
-// written out again only where a register it reads or the range moved, as
-// the calculator does; one that did not move keeps the note it had.
-std::string checkPanelTexts(const Observed& before, const Observed& after, char separator) {
-    const CalculatorState& s = after.state;
+// What the panel tells of the state beside the readout is what the texts
+// make of the state and of what the readout stands for, made afresh here:
+// no rule of when a note is written again can leave one stale unseen. The
+// memo keeps only what keyNoteOf made of the same facts, as a fresh rendering
+// would make it again; it spares the fuzzer the pair searches of keys whose
+// facts did not move.
+std::string checkPanelTexts(const Observed& after, char separator) {
+    static KeyNoteMemo memo;
     const Panel& panel = after.panel;
+    const Panel fresh = panelOf({after.state, panel.readout, after.subject, panel.rangeChecked, separator}, memo);
     for (const QuantitySpec& u : QuantityTable) {
-        if (!sameFloat(panel.storedValue(u.quantity), registerOf(s, u.quantity)))
-            return "the panel's " + std::string(u.letter) + " is not the register";
-        bool moved = before.panel.rangeChecked != panel.rangeChecked;
-        for (Quantity read : registersDescribed(u.quantity))
-            moved = moved || !sameFloat(registerOf(before.state, read), registerOf(s, read));
-        const std::string& told = panel.keyNote(u.quantity);
-        if (moved ? told != describeQuantity(s, u.quantity, panel.rangeChecked, separator)
-                  : told != before.panel.keyNote(u.quantity))
-            return "the note of " + std::string(u.letter) + " does not tell its register";
+        const int i = indexOf(u.quantity);
+        if (panel.known[i] != registerKnown(registerOf(after.state, u.quantity)))
+            return "the panel says " + std::string(u.letter) + (panel.known[i] ? " is known" : " is unknown") +
+                   " against its register";
+        if (panel.captions[i] != fresh.captions[i] || panel.spokenNames[i] != fresh.spokenNames[i])
+            return "the caption " + quoted(panel.captions[i]) + " does not match the range box";
+        if (panel.keyNotes[i] != fresh.keyNotes[i] || panel.keyNotesSpoken[i] != fresh.keyNotesSpoken[i])
+            return "the note of " + std::string(u.letter) + " is not what its register makes";
     }
-    if (panel.pending != describePending(s, separator))
+    if (panel.pending != fresh.pending || panel.pendingSpoken != fresh.pendingSpoken)
         return "the pending text " + quoted(panel.pending) + " is not the state's";
-    if (panel.readoutTip != readoutTip(panel.readoutNote, panel.pending, panel.readout) ||
-        panel.readoutDescription != readoutDescription(panel.readoutNote, panel.pending, panel.readout))
+    if (panel.readoutNote != fresh.readoutNote || panel.readoutNoteSpoken != fresh.readoutNoteSpoken ||
+        panel.readoutValue != fresh.readoutValue)
+        return "the readout's note " + quoted(panel.readoutNote) + " is not what its outcome makes";
+    if (panel.readoutTip != fresh.readoutTip || panel.readoutDescription != fresh.readoutDescription ||
+        panel.spokenState != fresh.spokenState)
         return "the readout's tooltip or description does not tell its note and the pending operation";
+    if (!(panel == fresh)) return "the panel is not what the state makes";
     return {};
 }
 
@@ -154,12 +160,8 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     const CalculatorState& s = after.state;
     if (s.rangeFactor != (after.panel.rangeChecked ? 1000 : 1))
         return "rangeFactor " + std::to_string(s.rangeFactor) + " does not match the range box";
-    for (const QuantitySpec& u : QuantityTable) {
-        if (after.panel.caption(u.quantity) != captionOf(u.quantity, after.panel.rangeChecked))
-            return "the caption " + quoted(after.panel.caption(u.quantity)) + " does not match the range box";
-    }
     if (s.operandCount < 0) return "operandCount is negative";
-    if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
     for (float r : s.registers)
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
@@ -230,10 +232,12 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
 std::string pasteBreachOf(std::string_view text, const Observed& before, const Observed& after,
                           std::span<const std::string> warnings, char separator) {
     const auto pasted = pastedNumber(text, separator, before.panel.rangeChecked);
-    if (const auto* refusal = std::get_if<std::string>(&pasted)) {
-        if (warnings.size() != 1 || warnings[0] != *refusal)
-            return "a refused paste did not show exactly its reason " + quoted(*refusal);
-        if (!sameState(before.state, after.state) || !(before.panel == after.panel))
+    if (const auto* refusal = std::get_if<Refusal>(&pasted)) {
+        const std::string reason = refusalText(*refusal, separator);
+        if (warnings.size() != 1 || warnings[0] != reason)
+            return "a refused paste did not show exactly its reason " + quoted(reason);
+        if (!sameState(before.state, after.state) || !(before.panel == after.panel) ||
+            !(before.subject == after.subject))
             return "a refused paste changed the calculator";
         return {};
     }
@@ -252,8 +256,8 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     const CalculatorState& s = after.state;
     if (s.entry != EntryState::Number) return "a pasted number is not an entry";
     if (s.resultShown != number.finished) return "a pasted number in exponent form or with a unit is not a result";
-    if (after.panel.readoutNote != pasteNote(number, signWaits))
-        return "the readout's note does not say what a value with a unit became";
+    if (!(after.subject == ReadoutSubject(NumberPasted{number, signWaits, before.panel.rangeChecked})))
+        return "the readout does not stand for the number pasted";
     if (!after.panel.readoutValue.empty()) return "a pasted number still copies as the value before it";
     // Only the entry may change: the readout, its note (written and spoken),
     // what "=" says of it and the words that say how typing goes on.
@@ -270,26 +274,29 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutValue.clear();
     expectedPanel.spokenState = after.panel.spokenState;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
-    if (std::string w = checkPanelTexts(before, after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
     return {};
 }
 
 std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed& before, const Observed& after,
                               std::span<const std::string> warnings, char separator) {
     const Quantity q = quantityOf(key);
-    const TakenPaste taken = takenBy(value, q, before.panel.rangeChecked, separator);
-    const bool unchanged = sameState(before.state, after.state) && before.panel == after.panel;
-    if (!taken.refusal.empty()) {
-        if (warnings.size() != 1 || warnings[0] != taken.refusal)
-            return "a pasted value for another key did not show exactly its refusal " + quoted(taken.refusal);
+    const auto taken = takenBy(value, q, before.panel.rangeChecked, separator);
+    const bool unchanged =
+        sameState(before.state, after.state) && before.panel == after.panel && before.subject == after.subject;
+    if (const auto* refusal = std::get_if<Refusal>(&taken)) {
+        const std::string reason = refusalText(*refusal, separator);
+        if (warnings.size() != 1 || warnings[0] != reason)
+            return "a pasted value for another key did not show exactly its refusal " + quoted(reason);
         if (!unchanged) return "a quantity key that refused a pasted value changed the calculator";
         return {};
     }
+    const std::string& readout = std::get<std::string>(taken);
     // A value that does not store in this key faults before it is shown.
     bool stores = true;
     try {
         const double factor = static_cast<float>(before.state.rangeFactor);
-        const float read = readSingle(taken.readout, separator);
+        const float read = readSingle(readout, separator);
         toSingle(specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor);
     } catch (const Fault&) {
         stores = false;
@@ -302,21 +309,17 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
     }
     // Otherwise the key goes on as if the readout had shown the value in its unit.
     Observed shown = before;
-    shown.panel.readout = taken.readout;
+    shown.panel.readout = readout;
     if (std::string w = breachOf(key, shown, after, warnings, separator); !w.empty()) return w;
     if (!warnings.empty()) return {};
     if (after.state.entry == EntryState::Quantity) {
-        if (after.panel.readout != taken.readout) return "a key that took a pasted value does not show it";
-    } else if (after.panel.readoutNote.find("не принято") == std::string::npos) {
-        return "a key that computed over a pasted value does not say so";
+        if (after.panel.readout != readout) return "a key that took a pasted value does not show it";
+    } else {
+        const auto* computed = after.subject ? std::get_if<QuantityComputed>(&*after.subject) : nullptr;
+        if (!computed || !computed->notTaken || !computed->notTaken->pasted)
+            return "a key that computed over a pasted value does not say so";
     }
     return {};
 }
 
-std::string panelBreachOf(const Observed& observed, char separator) {
-    // Against an observation whose every register has moved, each note is
-    // checked in full.
-    Observed unlike = observed;
-    unlike.panel.rangeChecked = !observed.panel.rangeChecked;
-    return checkPanelTexts(unlike, observed, separator);
-}
+std::string panelBreachOf(const Observed& observed, char separator) { return checkPanelTexts(observed, separator); }

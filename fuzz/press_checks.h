@@ -7,8 +7,8 @@
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
-#include "engine/panel.h"
 #include "quantities/paste.h"
+#include "texts/panel.h"
 
 // What must hold after every press, whatever came before it. The fuzz target
 // checks these after each press of a random key sequence; they are kept apart
@@ -19,9 +19,11 @@
 // exponent as the writer writes it ("E+07", "E-05"; typing may lengthen it).
 bool isReadoutText(std::string_view text, char separator);
 
-// Everything a press can change: the state record and the panel.
+// Everything a press can change: the state record, what the readout stands
+// for, and the panel.
 struct Observed {
     CalculatorState state;
+    ReadoutSubject subject;
     Panel panel;
 };
 
@@ -33,10 +35,11 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
                      char separator);
 
-// What the panel tells beside the readout (the registers, each key's note,
-// the pending operation and the readout's texts), checked in full against
-// the state: for the panel a calculator starts from. After each press the
-// checks above hold it, writing out only the notes whose register moved.
+// What the panel tells beside the readout (the captions, which registers are
+// known, each key's note, the pending operation and the readout's texts),
+// checked against a fresh rendering of the state and what the readout stands
+// for: for the panel a calculator starts from. The checks above hold every
+// press to the same.
 std::string panelBreachOf(const Observed& observed, char separator);
 
 // The same for a paste of `text` from the clipboard: a number enters the

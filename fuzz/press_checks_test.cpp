@@ -10,10 +10,11 @@
 #include <limits>
 #include <vector>
 
-#include "calculator/notes.h"
-#include "engine/messages.h"
-#include "quantities/describe.h"
 #include "quantities/quantity_table.h"
+#include "texts/describe.h"
+#include "texts/messages.h"
+#include "texts/notes.h"
+#include "texts/panel.h"
 
 namespace {
 
@@ -61,24 +62,14 @@ TEST(ReadoutGrammar, AcceptsExactlyTheReadoutForms) {
     }
 }
 
-// The range box, its captions and rangeFactor as the range switch leaves them.
+// The range box and rangeFactor as the range switch leaves them.
 void setRange(Observed& o, bool checked) {
     o.panel.rangeChecked = checked;
-    for (const QuantitySpec& u : QuantityTable)
-        o.panel.captions[indexOf(u.quantity)] = captionOf(u.quantity, checked);
     o.state.rangeFactor = checked ? 1000 : 1;
 }
 
-// The panel's texts as a press leaves them: what they tell of the state.
-void tellState(Observed& o) {
-    for (const QuantitySpec& u : QuantityTable) {
-        o.panel.stored[indexOf(u.quantity)] = registerOf(o.state, u.quantity);
-        o.panel.keyNotes[indexOf(u.quantity)] = describeQuantity(o.state, u.quantity, o.panel.rangeChecked, '.');
-    }
-    o.panel.pending = describePending(o.state, '.');
-    o.panel.readoutTip = readoutTip(o.panel.readoutNote, o.panel.pending, o.panel.readout);
-    o.panel.readoutDescription = readoutDescription(o.panel.readoutNote, o.panel.pending, o.panel.readout);
-}
+// The panel as a press leaves it: what the texts make of the state.
+void tellState(Observed& o) { o.panel = panelOf({o.state, o.panel.readout, o.subject, o.panel.rangeChecked, '.'}); }
 
 Observed resetState() {
     Observed o;
@@ -302,24 +293,22 @@ const std::vector<PressRow>& pressRows() {
          "other than the range box"},
         {"captions of the other range",
          Key::Range,
-         [](Observed&, Observed& a) {
-             setRange(a, true);
-             a.panel.captions[0] = "L (мкГ)";
-         },
+         [](Observed&, Observed& a) { setRange(a, true); },
          {},
-         "does not match the range box"},
+         "does not match the range box",
+         [](Observed& a) { a.panel.captions[0] = "L (мкГ)"; }},
         // What the panel tells beside the readout, left behind by the state.
-        {"a stored value that is not the register",
+        {"a register known that is not",
          Key::Digit1,
          typedOne,
          {},
-         "is not the register",
-         [](Observed& a) { a.panel.stored[indexOf(Quantity::C)] = 47; }},
+         "is known against its register",
+         [](Observed& a) { a.panel.known[indexOf(Quantity::C)] = true; }},
         {"a key note written for another value",
          Key::Digit1,
          typedOne,
          {},
-         "does not tell its register",
+         "is not what its register makes",
          [](Observed& a) { a.panel.keyNotes[indexOf(Quantity::R)] = describeQuantity(5.0f, Quantity::R, false, '.'); }},
         {"a pending text the state does not hold",
          Key::Add,
@@ -370,7 +359,7 @@ TEST(PressChecks, TheStartingPanelTellsItsState) {
     tellState(o);
     EXPECT_EQ(panelBreachOf(o, '.'), "");
     o.panel.keyNotes[indexOf(Quantity::C)] = describeQuantity(0.0f, Quantity::C, false, '.');
-    EXPECT_NE(panelBreachOf(o, '.').find("does not tell its register"), std::string::npos);
+    EXPECT_NE(panelBreachOf(o, '.').find("is not what its register makes"), std::string::npos);
 }
 
 TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
@@ -403,9 +392,14 @@ struct PasteRow {
 };
 
 // A paste that stands on the readout as a result, or as typing would extend it.
-void pastedResult(Observed& a, const char* readout, const char* note, bool result) {
+// What the readout stands for after a paste of `clipboard`.
+ReadoutSubject pasted(const char* clipboard) {
+    return NumberPasted{std::get<PastedNumber>(pastedNumber(clipboard, '.', false)), false, false};
+}
+
+void pastedResult(Observed& a, const char* readout, ReadoutSubject subject, bool result) {
     a.panel.readout = readout;
-    a.panel.readoutNote = note;
+    a.subject = std::move(subject);
     a.state.entry = EntryState::Number;
     a.state.fractionEntry = true;
     a.state.resultShown = result;
@@ -419,24 +413,21 @@ TEST(PressChecks, PasteRules) {
          " 12 ",
          [](Observed& a) {
              a.panel.readout = "12.";
+             a.subject = pasted(" 12 ");
              a.state.entry = EntryState::Number;
          },
          {},
          ""},
-        {"an exponent form", "2E+200", [](Observed& a) { pastedResult(a, "2E+200", "", true); }, {}, ""},
-        {"a value with a unit",
-         "47 nF",
-         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", true); },
-         {},
-         ""},
+        {"an exponent form", "2E+200", [](Observed& a) { pastedResult(a, "2E+200", pasted("2E+200"), true); }, {}, ""},
+        {"a value with a unit", "47 nF", [](Observed& a) { pastedResult(a, "47000", pasted("47 nF"), true); }, {}, ""},
         {"a value with a unit and no note",
          "47 nF",
-         [](Observed& a) { pastedResult(a, "47000", "", true); },
+         [](Observed& a) { pastedResult(a, "47000", {}, true); },
          {},
-         "note"},
+         "stand for the number pasted"},
         {"a value with a unit that typing would extend",
          "47 nF",
-         [](Observed& a) { pastedResult(a, "47000", "47 нФ = 47000 пФ", false); },
+         [](Observed& a) { pastedResult(a, "47000", pasted("47 nF"), false); },
          {},
          "not a result"},
         {"no number refused", "5 dB", [](Observed&) {}, {FiveDecibels}, ""},
@@ -462,6 +453,7 @@ TEST(PressChecks, PasteRules) {
          "5",
          [](Observed& a) {
              a.panel.readout = "5.";
+             a.subject = pasted("5");
              a.state.entry = EntryState::Number;
              registerOf(a.state, Quantity::L) = 1;
          },
@@ -510,7 +502,7 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
          [](Observed& a) {
              tookInductance(a, 4.7f);
              a.panel.readout = "4.7";
-             a.panel.readoutNote = "L = 4.7 мкГ, вставлено «4u7»";
+             a.subject = QuantityTaken{{Quantity::L, 4.7f}, {"4u7"}, {}, false};
          },
          {},
          ""},

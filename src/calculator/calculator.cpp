@@ -1,34 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/calculator.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
-#include "calculator/notes.h"
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/press.h"
 #include "engine/reset.h"
 #include "quantities/cycle.h"
 #include "quantities/decibel.h"
-#include "quantities/describe.h"
 #include "quantities/paste.h"
+#include "quantities/pasted_text.h"
 #include "quantities/quantity_table.h"
 #include "quantities/range.h"
-#include "quantities/spoken.h"
+#include "texts/describe.h"
+#include "texts/messages.h"
+#include "texts/notes.h"
+
+namespace {
+
+Refusal refusalOf(const Fault& fault) {
+    return {fault.kind() == Fault::Kind::Overflow ? Refusal::Kind::Overflow : Refusal::Kind::NotANumber, {}};
+}
+
+}  // namespace
 
 Calculator::Calculator(CalculatorView& view, char separator) : session_(separator), view_(view) {
     // What the readout is, before start-up has drawn anything.
-    session_.panel.readoutDescription = readoutDescription({}, {}, {});
+    panel_.readoutDescription = readoutDescription({}, {}, {});
 }
 
-// Start-up and "C" run the range switch with their reset: it writes the
-// captions the window first shows.
+// Start-up and "C" run the range switch with their reset.
 void Calculator::load() {
     switchRange(session_);
     resetState(session_);
-    finish(true, Spoken::Nothing);
+    finish(Spoken::Nothing);
 }
 
 void Calculator::press(Key key) {
@@ -48,15 +54,15 @@ void Calculator::act(Quantity q, KeyAction action) {
 
 std::string Calculator::valueText(Quantity q) const {
     const float stored = registerOf(session_.state, q);
-    if (stored == 0 || !std::isfinite(stored)) return {};
-    return registerWithUnit(stored, q, session_.panel.rangeChecked, session_.separator);
+    if (!registerKnown(stored)) return {};
+    return registerWithUnit(stored, q, session_.rangeChecked, session_.separator);
 }
 
-void Calculator::tell(std::string note, std::string_view spoken) {
-    session_.panel.readoutNote = std::move(note);
-    session_.panel.readoutNoteSpoken.clear();
-    finish(false, Spoken::Nothing);
-    view_.announce(spoken);
+void Calculator::tellMainRowDigitsOff() {
+    const Outcome told = MainRowDigitsOff{};
+    session_.tellOfReadout(told);
+    finish(Spoken::Nothing);
+    view_.announce(spokenAside(told));
 }
 
 void Calculator::runQueued() {
@@ -79,176 +85,131 @@ void Calculator::runQueued() {
 }
 
 void Calculator::pressNow(Key key) {
+    bool pasteKept = false;
     try {
-        run(key);
+        pasteKept = run(key);
     } catch (const Fault& fault) {
-        session_.warn(fault.what());
+        session_.warn(refusalOf(fault));
     }
     record();
     // Any key but the range box takes the pasted number or replaces it. A
     // quantity key that refused it leaves it for the key it is meant for.
-    if (key != Key::Range && !pasteRefused_) pasted_.reset();
-    pasteRefused_ = false;
-    // Typing, CE and the range box leave the pending operation as it was.
+    if (key != Key::Range && !pasteKept) pasted_.reset();
     // The range box says its own state, which a screen reader speaks.
-    finish(!(isDigit(key) || key == Key::Point || key == Key::CancelEntry || key == Key::Range),
-           key == Key::Range ? Spoken::Nothing
-           : isOperator(key) ? Spoken::OperatorPress
-                             : Spoken::Press);
+    finish(key == Key::Range ? Spoken::Nothing : isOperator(key) ? Spoken::OperatorPress : Spoken::Press);
 }
 
 void Calculator::actNow(const Action& action) {
     const Quantity q = action.quantity;
-    std::string said;
+    bool pasteKept = false;
     try {
         if (action.action == KeyAction::Forget) {
             forgetQuantity(session_, q);
-            said = std::string(letterOf(q)) + " забыто";
-        } else if (auto given = givenTo(q)) {
-            setQuantity(session_, q, *given);
+        } else {
+            Taking taking = givenTo(q);
+            pasteKept = taking.pasteRefused;
+            if (taking.given) setQuantity(session_, q, *taking.given);
         }
     } catch (const Fault& fault) {
-        session_.warn(fault.what());
+        session_.warn(refusalOf(fault));
     }
     record();
     // Forgetting leaves the readout and what was pasted for it as they were.
-    if (action.action == KeyAction::SetFromReadout && !pasteRefused_) pasted_.reset();
-    pasteRefused_ = false;
-    finish(action.action == KeyAction::SetFromReadout, Spoken::Press, said);
+    if (action.action == KeyAction::SetFromReadout && !pasteKept) pasted_.reset();
+    finish(Spoken::Press);
 }
 
-std::optional<Given> Calculator::givenTo(Quantity q) {
-    if (!pasted_) return Given{};
-    Given given{{}, pasted_->quoted};
+Calculator::Taking Calculator::givenTo(Quantity q) {
+    if (!pasted_) return {Given{}};
+    Given given{{}, pasted_->excerpt};
     if (pasted_->value) {
-        TakenPaste taken = takenBy(*pasted_->value, q, session_.panel.rangeChecked, session_.separator);
-        if (!taken.refusal.empty()) {
-            pasteRefused_ = true;
-            session_.warn(taken.refusal);
-            return std::nullopt;
+        auto taken = takenBy(*pasted_->value, q, session_.rangeChecked, session_.separator);
+        if (auto* refusal = std::get_if<Refusal>(&taken)) {
+            session_.warn(std::move(*refusal));
+            return {std::nullopt, true};
         }
-        given.readout = std::move(taken.readout);
+        given.readout = std::move(std::get<std::string>(taken));
     }
-    return given;
+    return {std::move(given)};
 }
 
 void Calculator::record() {
-    if (session_.calculated) {
-        const auto line = calculationLine(*session_.calculated, session_.separator);
-        session_.results.insert(session_.results.begin(), line);
-        session_.calculated.reset();
-    }
-    for (std::string& line : session_.results) {
+    for (const Outcome& outcome : session_.outcomes) {
+        std::string line = tapeLine(outcome, session_.separator);
         if (line.empty()) continue;
         const bool dropped = tape_.add(std::move(line));
         view_.taped(tape_.newest(), dropped);
     }
-    session_.results.clear();
 }
 
 void Calculator::pasteNow(std::string_view text) {
-    const auto pasted = pastedNumber(text, session_.separator, session_.panel.rangeChecked);
-    if (const auto* refusal = std::get_if<std::string>(&pasted)) {
-        session_.warn(*refusal);
+    auto pasted = pastedNumber(text, session_.separator, session_.rangeChecked);
+    if (auto* refusal = std::get_if<Refusal>(&pasted)) {
+        session_.warn(std::move(*refusal));
     } else {
         const PastedNumber& number = std::get<PastedNumber>(pasted);
         const bool signTurned = enterPasted(session_, number);
-        Panel& panel = session_.panel;
-        panel.readoutNote = pasteNote(number, signTurned);
-        panel.readoutValue.clear();
-        if (!panel.readoutNote.empty())
-            panel.readoutNoteSpoken =
-                "вставлено " +
-                (number.shownAs ? spokenValue(panel.readout, *number.shownAs, panel.rangeChecked, session_.separator)
-                                : spokenNumber(panel.readout, session_.separator));
-        pasted_ = Paste{quoted(text), pastedValue(text, session_.separator, signTurned)};
+        session_.tellOfReadout(NumberPasted{number, signTurned, session_.rangeChecked});
+        pasted_ = Paste{excerpt(text), pastedValue(text, session_.separator, signTurned)};
     }
-    finish(false, Spoken::Press);
+    finish(Spoken::Press);
 }
 
 void Calculator::restore(const CalculatorState& state, std::string readout) {
     session_.state = state;
-    session_.calculated.reset();
-    session_.results.clear();
+    session_.outcomes.clear();
     pasted_.reset();
     session_.setReadout(std::move(readout));
 }
 
-void Calculator::finish(bool operationMayChange, Spoken spoken, std::string_view said) {
-    for (Warning& warning : session_.warnings) {
-        // The readout's texts as they stood at that step, too.
-        Panel& shown = warning.shown;
-        shown.readoutTip = readoutTip(shown.readoutNote, shown.pending, shown.readout);
-        shown.readoutDescription = readoutDescription(shown.readoutNote, shown.pending, shown.readout);
-        view_.draw(shown);
-        view_.showWarning(warning.text);
+Panel Calculator::panelNow(const ReadoutShown& shown) {
+    return panelOf({shown.state, shown.readout, shown.subject, shown.rangeChecked, session_.separator}, notes_);
+}
+
+void Calculator::finish(Spoken spoken) {
+    for (const Warning& warning : session_.warnings) {
+        view_.draw(panelNow(warning.shown));
+        view_.showWarning(refusalText(warning.refusal, session_.separator));
     }
     session_.warnings.clear();
 
-    Panel& panel = session_.panel;
-    const CalculatorState& st = session_.state;
-    const char sep = session_.separator;
-    const bool notes = view_.showsNotes();
-    for (const QuantitySpec& row : QuantityTable) {
-        const int i = indexOf(row.quantity);
-        const float stored = registerOf(st, row.quantity);
-        panel.stored[i] = stored;
-        if (!notes) continue;
-        // Most presses change one register at most, and most notes read
-        // one register.
-        Noted now{{}, panel.rangeChecked};
-        const auto read = registersDescribed(row.quantity);
-        for (std::size_t r = 0; r < read.size(); ++r)
-            now.registers[r] = std::bit_cast<std::uint32_t>(registerOf(st, read[r]));
-        auto& noted = noted_[i];
-        if (noted == now) continue;
-        noted = now;
-        panel.keyNotes[i] = describeQuantity(st, row.quantity, panel.rangeChecked, sep);
-        panel.keyNotesSpoken[i] = describeQuantitySpoken(st, row.quantity, panel.rangeChecked, sep);
-    }
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".
-    bool operationSet = false;
-    if (operationMayChange) {
-        panel.pending = describePending(st, sep);
-        std::string pendingSpoken = spokenPending(st, sep);
-        operationSet = pendingSpoken != pendingSpoken_;
-        pendingSpoken_ = std::move(pendingSpoken);
-    }
-    // Only a readout too long to show whole is told again in the texts.
-    const std::string_view whole =
-        panel.readout.size() > ReadoutShownWhole ? std::string_view(panel.readout) : std::string_view();
-    if (notes && (!notedReadout_ || notedReadout_->note != panel.readoutNote ||
-                  notedReadout_->pending != panel.pending || notedReadout_->whole != whole)) {
-        notedReadout_.emplace(NotedReadout{panel.readoutNote, panel.pending, std::string(whole)});
-        panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout);
-        panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout);
-    }
-    if (notes) panel.spokenState = spokenState(panel, pendingSpoken_, sep);
-    view_.draw(panel);
-    if (!said.empty())
-        view_.announce(said);
+    const std::string pendingBefore = panel_.pendingSpoken;
+    panel_ = panelNow({session_.readout(), session_.subject(), session_.state, session_.rangeChecked});
+    view_.draw(panel_);
+
+    std::string aside;
+    for (const Outcome& outcome : session_.outcomes)
+        if (std::string said = spokenAside(outcome); !said.empty()) aside = std::move(said);
+    session_.outcomes.clear();
+    if (!aside.empty())
+        view_.announce(aside);
     else if (spoken != Spoken::Nothing)
-        view_.announce(spokenAfterPress(panel, pendingSpoken_, spoken == Spoken::OperatorPress && operationSet, sep));
+        view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
+                                        spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
+                                        session_.separator));
 }
 
-void Calculator::run(Key key) {
+bool Calculator::run(Key key) {
     if (pressEntryKey(session_, key)) {
         // "C" starts over in the range the box shows.
         if (key == Key::Cancel) switchRange(session_);
-        return;
+        return false;
     }
     if (isQuantity(key)) {
         const Quantity q = quantityOf(key);
-        if (auto given = givenTo(q)) pressQuantity(session_, q, *given);
-        return;
+        Taking taking = givenTo(q);
+        if (taking.given) pressQuantity(session_, q, *taking.given);
+        return taking.pasteRefused;
     }
     switch (key) {
-    case Key::Decibel: return pressDecibel(session_);
+    case Key::Decibel: pressDecibel(session_); return false;
     case Key::Range:
         // A click toggles the box before its handler reads it.
-        session_.panel.rangeChecked = !session_.panel.rangeChecked;
-        return switchRange(session_);
-    default: return;
+        session_.rangeChecked = !session_.rangeChecked;
+        switchRange(session_);
+        return false;
+    default: return false;
     }
 }

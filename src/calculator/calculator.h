@@ -16,6 +16,7 @@
 #include "engine/session.h"
 #include "quantities/cycle.h"
 #include "quantities/paste.h"
+#include "texts/panel.h"
 
 // The whole calculator without a window: the engine and the quantity layer
 // assembled on one session. Every press goes through press(), which is the
@@ -35,10 +36,10 @@ public:
     // in the units of its key; anything else is refused with a warning that
     // says why, and changes nothing.
     void paste(std::string_view text);
-    // A word to the user that is no press: the readout's note shows it and
-    // the view speaks it, while the registers and the readout stay as they
-    // are. "=" goes on describing the number.
-    void tell(std::string note, std::string_view spoken);
+    // The first main-row digit of a run while those keys type nothing: no
+    // press, but the readout's note says how to make them type and the view
+    // speaks it, while the registers and the readout stay as they are.
+    void tellMainRowDigitsOff();
 
     // What a quantity key's menu does besides copying: "Задать из
     // индикатора" stores the readout as the key's quantity without a
@@ -58,7 +59,12 @@ public:
     void clearTape() { tape_.clear(); }
 
     const CalculatorState& state() const { return session_.state; }
-    const Panel& panel() const { return session_.panel; }
+    // What the view was last given to draw: the panel of the state as the
+    // last press left it.
+    const Panel& panel() const { return panel_; }
+    bool rangeChecked() const { return session_.rangeChecked; }
+    // What the number on the readout stands for, as its note tells it.
+    const ReadoutSubject& subject() const { return session_.subject(); }
     char separator() const { return session_.separator; }
 
     // Puts the calculator into a state that would take thousands of presses
@@ -67,7 +73,8 @@ public:
     void restore(const CalculatorState& state, std::string readout);
 
 private:
-    void run(Key key);
+    // Returns whether a paste the key refused is kept for the next key.
+    bool run(Key key);
     void pressNow(Key key);
     void pasteNow(std::string_view text);
     struct Action {
@@ -77,45 +84,36 @@ private:
     void actNow(const Action& action);
     // What a quantity key, or its "Задать из индикатора", takes besides the
     // readout: the last paste, in the key's unit. None where the key
-    // refuses the paste; the warning is raised.
-    std::optional<Given> givenTo(Quantity q);
-    // Puts what the press computed on the tape and tells the view.
+    // refuses the paste; the warning is raised, and the paste is kept for
+    // the key it is meant for.
+    struct Taking {
+        std::optional<Given> given;
+        bool pasteRefused = false;
+    };
+    Taking givenTo(Quantity q);
+    // Puts what the press did on the tape and tells the view.
     void record();
     // Runs what came in while a press was under way, in order.
     void runQueued();
-    // Shows the warnings the press raised, each over the panel it was raised
-    // on; then brings what the panel tells of the state up to date, shows it
-    // and, for a press of the user's, says what it did. The pending
-    // operation is written out only after a press that can change it, and
-    // every text only when what it tells of has changed.
+    // Shows the warnings the press raised, each over the readout it was
+    // raised on; then the panel the press left and, for a press of the
+    // user's, says what it did.
     enum class Spoken { Nothing, Press, OperatorPress };
-    void finish(bool operationMayChange, Spoken spoken, std::string_view said = {});
+    void finish(Spoken spoken);
+    Panel panelNow(const ReadoutShown& shown);
 
     Session session_;
     CalculatorView& view_;
-    // What each quantity key's note and the readout's texts were last
-    // written from: the registers the note reads, as bits, in the order
-    // registersDescribed gives them.
-    struct Noted {
-        std::array<std::uint32_t, QuantityCount> registers;
-        bool rangeChecked;
-        bool operator==(const Noted&) const = default;
-    };
-    std::array<std::optional<Noted>, QuantityCount> noted_{};
-    struct NotedReadout {
-        std::string note, pending, whole;
-    };
-    std::optional<NotedReadout> notedReadout_;
+    Panel panel_;
+    KeyNoteMemo notes_;
     // The text pasted last, while it is still the readout's number: a
     // quantity key pressed next is told what the user gave it, and takes a
     // value with a unit or a part code in its own unit.
     struct Paste {
-        std::string quoted;  // «4u7»
+        std::string excerpt;  // 4u7, as a note quotes it
         std::optional<PastedValue> value;
     };
     std::optional<Paste> pasted_;
-    bool pasteRefused_ = false;
-    std::string pendingSpoken_;
     // A press that arrives while another is under way: a screen reader can
     // press a key while a warning box of the press is open. It waits for
     // the press, and its boxes, to end.

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/panel.h"
+#include "texts/panel.h"
 
 // All that the calculator asks of a window. The Qt window implements it; the
 // tests implement it with a plain record, so every press runs without Qt.
@@ -28,10 +28,4 @@ public:
     // A line was added to the calculator's tape (Calculator::tape); the
     // oldest line made way for it where the tape was full.
     virtual void taped(std::string_view /*line*/, bool /*oldestDropped*/) {}
-
-    // Whether the view shows the texts that tell what the calculator holds
-    // (the keys' tooltips, the readout's tooltip and description). They are
-    // written only for a view that shows them: a press that only computes
-    // never pays for them.
-    virtual bool showsNotes() const { return true; }
 };

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/messages.h"
-
 // A fault ends the running press at the step where it arises. The steps before
 // keep their effect; the press boundary catches it and warns the user, so the
 // window never closes over bad input.
@@ -16,8 +14,7 @@ public:
         NotANumber  // a readout text that holds no number
     };
 
-    explicit Fault(Kind kind)
-        : std::runtime_error(kind == Kind::Overflow ? messages::Overflow : messages::NotANumber), kind_(kind) {}
+    explicit Fault(Kind kind) : std::runtime_error(kind == Kind::Overflow ? "overflow" : "not a number"), kind_(kind) {}
 
     Kind kind() const { return kind_; }
 

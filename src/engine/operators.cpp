@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/fault.h"
-#include "engine/messages.h"
 #include "engine/reset.h"
 
 namespace {
@@ -56,7 +55,7 @@ void combineOperands(Session& s, const TaggedValue& second) {
         case Operation::Divide:
             // The division is dropped and the chain goes on from the accumulator.
             if (second.equalsZero(sep)) {
-                s.warn(messages::DivisionByZero);
+                s.warn(Refusal::Kind::DivisionByZero);
                 computed = false;
             } else {
                 st.accumulator = TaggedValue::number(checked(a / b));
@@ -67,7 +66,7 @@ void combineOperands(Session& s, const TaggedValue& second) {
             st.accumulator = TaggedValue::number(b);
             break;
         }
-        if (computed) s.calculated = Session::Calculation{first, *pending, second, st.accumulator};
+        if (computed) s.record(Calculated{first, *pending, second, st.accumulator}, false);
     }
     s.setReadout(st.accumulator.asText(sep));
     st.operandCount = 1;

@@ -15,14 +15,23 @@ struct PastedNumber {
     std::string readout;  // in the user's separator; readDouble reads it
     bool finished;        // a result: typing a digit starts a new number
     bool hasFraction;     // the text had a decimal mark: typing goes on in the fraction
-    // For the readout's tooltip, "47 нФ = 47000 пФ": the value with the
-    // unit it was given in, and the unit the readout shows it in; both
-    // empty for a bare number.
-    std::string given;
-    std::string shownUnit;
+    // What the readout's note tells of a number given with a unit or as a
+    // multiplier, "47 нФ = 47000 пФ": the number as written ("47", in the
+    // user's separator), the power of ten of its prefix, and the unit it
+    // was written in, named by the key that shows that unit. None of these
+    // is set for a bare number.
+    std::string written;
+    int prefixPower = 0;
+    std::optional<Quantity> writtenUnit;
     // A part code or a prefix alone: the quantity key that takes it reads it
-    // in its own unit, whatever the readout shows it in now.
+    // in its own unit, whatever the readout shows it in now. quoted is the
+    // text as a message quotes it, "«4k7»".
     bool multiplier = false;
-    // The key whose unit shownUnit is, for the spoken note.
+    std::string quoted;
+    // The key whose unit the readout shows the number in.
     std::optional<Quantity> shownAs;
+
+    // Whether the note has anything to tell beyond the number.
+    bool described() const { return multiplier || writtenUnit.has_value(); }
+    bool operator==(const PastedNumber&) const = default;
 };

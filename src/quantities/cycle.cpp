@@ -4,14 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/readout_text.h"
-#include "quantities/describe.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
-#include "quantities/spoken.h"
 
 namespace {
 
@@ -30,55 +30,30 @@ const Guard* firstHolding(const CalculatorState& st, Quantity q) {
     return nullptr;
 }
 
-// "F = 5,032921 МГц": the register to its seven digits, in the unit the key
-// shows.
-std::string stated(const CalculatorState& st, Quantity q, bool rangeChecked, char separator) {
-    return std::string(letterOf(q)) + " = " + registerWithUnit(registerOf(st, q), q, rangeChecked, separator);
-}
-
-// A synthesizer would name the quotation marks around a pasted text.
-std::string withoutQuotes(std::string text) {
-    for (std::string_view mark : {"«", "»"})
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
-            text.erase(at, mark.size());
-    return text;
-}
-
-// "F 5,032 мегагерца": the number as the readout shows it, for speech.
-std::string spokenStated(const Session& s, Quantity q) {
-    return std::string(letterOf(q)) + ' ' + spokenValue(s.readout(), q, s.panel.rangeChecked, s.separator);
-}
-
-std::string pairOf(const Guard& g) { return std::string(letterOf(g.first)) + " и " + std::string(letterOf(g.second)); }
-
-// Why no formula took registers that are known: "U и R разных знаков".
-// Spoken, the same words follow a comma instead of a colon.
-std::string whyNoFormula(const CalculatorState& st, Quantity q, std::string_view lead = ": ") {
-    std::string signs, small;
+// Known pairs of the key's guards that no formula took, and why.
+std::vector<Blocked> blockedPairs(const CalculatorState& st, Quantity q) {
+    std::vector<Blocked> blocked;
     for (const Guard& g : guardsOf(q)) {
         const float a = registerOf(st, g.first);
         const float b = registerOf(st, g.second);
         if (a == 0 || b == 0) continue;
-        std::string& list = (a < 0) != (b < 0) ? signs : small;
-        if (!list.empty()) list += ", ";
-        list += pairOf(g);
+        blocked.push_back({g.first, g.second, (a < 0) != (b < 0)});
     }
-    std::string why;
-    if (!signs.empty()) why = signs + " разных знаков";
-    if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " слишком мало");
-    return why.empty() ? why : std::string(lead) + why + ", формулы их не берут";
+    return blocked;
 }
 
 // What the user had just given the key: a typed number, or what the caller
 // says was pasted.
-std::string givenWords(const Session& s, const Given& given) {
-    if (!given.pasted.empty()) return "вставленное " + given.pasted;
+std::optional<NotTaken> givenTo(const Session& s, const Given& given) {
+    if (!given.pasted.empty()) return NotTaken{given.pasted, true};
     const CalculatorState& st = s.state;
-    if (st.entry != EntryState::Number || st.resultShown) return {};
+    if (st.entry != EntryState::Number || st.resultShown) return std::nullopt;
     std::string typed = s.readout();
     if (typed.size() > 1 && typed.back() == s.separator) typed.pop_back();
-    return "набранное " + typed;
+    return NotTaken{std::move(typed), false};
 }
+
+StoredValue valueOf(const CalculatorState& st, Quantity q) { return {q, registerOf(st, q)}; }
 
 }  // namespace
 
@@ -115,12 +90,6 @@ void storeGiven(Session& s, Quantity q, const Given& given) {
     incrementOperandCount(st);
 }
 
-// Where the value came from, as the record of results says it: "с
-// индикатора", "вставлено «4u7»".
-std::string source(const Given& given) {
-    return given.pasted.empty() ? std::string("с индикатора") : "вставлено " + given.pasted;
-}
-
 }  // namespace
 
 void pressQuantity(Session& s, Quantity q, const Given& given) {
@@ -128,8 +97,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     const double factor = static_cast<float>(st.rangeFactor);
-    const bool checked = s.panel.rangeChecked;
-    const std::string words = givenWords(s, given);
+    const std::optional<NotTaken> notTaken = givenTo(s, given);
 
     storeGiven(s, q, given);
 
@@ -139,11 +107,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     // has no pressed state to ask for.
     const Guard* guard = firstHolding(st, q);
     if (!guard) {
-        s.panel.readoutNote = stated(st, q, checked, s.separator) + ", " + source(given) + whyNoFormula(st, q);
-        s.panel.readoutNoteSpoken =
-            spokenStated(s, q) + (given.pasted.empty() ? ", с индикатора" : ", вставлено") + whyNoFormula(st, q, ", ");
-        s.panel.readoutValue = registerWithUnit(reg, q, checked, s.separator);
-        s.results.push_back(stated(st, q, checked, s.separator) + " (" + source(given) + ")");
+        s.record(QuantityTaken{valueOf(st, q), {given.pasted}, blockedPairs(st, q), s.rangeChecked}, true);
         return;
     }
     const float frequencyBefore = registerOf(st, Quantity::F);
@@ -153,28 +117,13 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     // A number beyond single range cannot be shown truthfully, so it faults
     // here and the register keeps the computed result.
     s.setReadout(shownResult(multiplyOnStore ? reg / factor : factor * reg, s.separator));
-    std::string note = stated(st, q, checked, s.separator) + ", из " + pairOf(*guard);
-    std::string spoken = spokenStated(s, q) + ", из " + pairOf(*guard);
-    std::string result = stated(st, q, checked, s.separator) + " (" + stated(st, guard->first, checked, s.separator) +
-                         ", " + stated(st, guard->second, checked, s.separator) + ")";
+    QuantityComputed computed{valueOf(st, q), valueOf(st, guard->first), valueOf(st, guard->second), {}, notTaken,
+                              s.rangeChecked};
     // The third formulas settle the frequency first: it changed unseen.
     if (q != Quantity::F &&
-        std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(registerOf(st, Quantity::F))) {
-        note += "; " + stated(st, Quantity::F, checked, s.separator);
-        result += "; " + stated(st, Quantity::F, checked, s.separator);
-    }
-    if (!words.empty()) {
-        const std::string letter(letterOf(q));
-        note += "; " + words + " не принято — группа уже решена (сброс всего — C, Delete; задать только " + letter +
-                " — «Задать из индикатора» в меню клавиши)";
-        spoken += ". " + withoutQuotes(words) +
-                  " не принято, группа уже решена. Сброс всего, C или Delete. Задать только " + letter +
-                  ", пункт Задать из индикатора в меню клавиши";
-    }
-    s.panel.readoutNote = std::move(note);
-    s.panel.readoutNoteSpoken = std::move(spoken);
-    s.panel.readoutValue = registerWithUnit(reg, q, checked, s.separator);
-    s.results.push_back(std::move(result));
+        std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(registerOf(st, Quantity::F)))
+        computed.frequency = registerOf(st, Quantity::F);
+    s.record(std::move(computed), true);
 
     st.entry = EntryState::Number;
     st.operandCount = 0;
@@ -183,15 +132,10 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
 
 void setQuantity(Session& s, Quantity q, const Given& given) {
     storeGiven(s, q, given);
-    const bool checked = s.panel.rangeChecked;
-    const std::string value = registerWithUnit(registerOf(s.state, q), q, checked, s.separator);
-    s.panel.readoutNote = stated(s.state, q, checked, s.separator) + ", задано (" + source(given) + ")";
-    s.panel.readoutNoteSpoken = spokenStated(s, q) + ", задано";
-    s.panel.readoutValue = value;
-    s.results.push_back(std::string(letterOf(q)) + " := " + value + " (задано)");
+    s.record(QuantitySet{valueOf(s.state, q), {given.pasted}, s.rangeChecked}, true);
 }
 
 void forgetQuantity(Session& s, Quantity q) {
     registerOf(s.state, q) = 0;
-    s.results.push_back(std::string(letterOf(q)) + " забыто");
+    s.record(QuantityForgotten{q}, false);
 }

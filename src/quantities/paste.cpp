@@ -44,31 +44,23 @@ std::optional<SiUnit> shownUnitOf(const PastedText& t) {
     return partCodeShownAs(t.prefixPower);
 }
 
-// "ёмкость": what a unit measures, as a message names it.
-std::string measured(SiUnit unit) {
-    std::string name(quantityShowing(unit).name);
-    // The names start with a capital: "Ёмкость" is two bytes of UTF-8, the
-    // rest one; both lower by a fixed step within their block.
-    if (name.starts_with("Ё"))
-        name.replace(0, 2, "ё");
-    else if (name.size() >= 2 && static_cast<unsigned char>(name[0]) == 0xD0 &&
-             static_cast<unsigned char>(name[1]) >= 0x90 && static_cast<unsigned char>(name[1]) < 0xA0)
-        name[1] = static_cast<char>(static_cast<unsigned char>(name[1]) + 0x20);
-    else if (name.size() >= 2 && static_cast<unsigned char>(name[0]) == 0xD0 &&
-             static_cast<unsigned char>(name[1]) >= 0xA0 && static_cast<unsigned char>(name[1]) < 0xB0) {
-        name[0] = static_cast<char>(0xD1);
-        name[1] = static_cast<char>(static_cast<unsigned char>(name[1]) - 0x20);
+Refusal refusalOf(PasteRefusal refusal, std::string_view clipboard) {
+    switch (refusal) {
+    case PasteRefusal::Ambiguous: return {Refusal::Kind::PasteAmbiguous, excerpt(clipboard)};
+    case PasteRefusal::TooLong: return {Refusal::Kind::PasteTooLong, excerpt(clipboard)};
+    case PasteRefusal::OutOfRange: return {Refusal::Kind::PasteOutOfRange, excerpt(clipboard)};
+    case PasteRefusal::NotUnderstood: break;
     }
-    return name;
+    return {Refusal::Kind::PasteNotUnderstood, excerpt(clipboard)};
 }
 
 }  // namespace
 
-std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard, char separator, bool rangeChecked) {
+std::variant<PastedNumber, Refusal> pastedNumber(std::string_view clipboard, char separator, bool rangeChecked) {
     const auto read = readPastedText(clipboard, separator);
-    if (const auto* refusal = std::get_if<PasteRefusal>(&read)) return refusalMessage(*refusal, clipboard, separator);
+    if (const auto* refusal = std::get_if<PasteRefusal>(&read)) return refusalOf(*refusal, clipboard);
     const PastedText& t = std::get<PastedText>(read);
-    const auto outOfRange = [&] { return refusalMessage(PasteRefusal::OutOfRange, clipboard, separator); };
+    const auto outOfRange = [&] { return refusalOf(PasteRefusal::OutOfRange, clipboard); };
 
     if (!t.unit && !t.multiplier && !t.exponentWritten) {
         // Typing "." first gives "0.", so a missing integer part is a zero.
@@ -82,7 +74,7 @@ std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard,
         } catch (const Fault&) {
             return outOfRange();
         }
-        return PastedNumber{readout, false, t.hasFraction, {}, {}, false, {}};
+        return PastedNumber{readout, false, t.hasFraction, {}, 0, {}, false, {}, {}};
     }
 
     long long power = t.exponent + t.prefixPower;
@@ -96,31 +88,17 @@ std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard,
         return outOfRange();
     }
     if (value == 0 && nonzero(t)) return outOfRange();
-    PastedNumber number{writeDouble(t.negative ? -value : value, separator), true, true, {}, {}, t.multiplier, {}};
+    PastedNumber number{writeDouble(t.negative ? -value : value, separator), true, true, {}, 0, {}, false, {}, {}};
+    number.multiplier = t.multiplier;
+    if (key) number.shownAs = key->quantity;
     if (t.multiplier) {
-        number.given = (t.negative ? "-" : "") + quoted(clipboard);
-        if (key) number.shownUnit = unitSymbolOf(key->quantity, rangeChecked);
-        if (key) number.shownAs = key->quantity;
+        number.quoted = excerpt(clipboard);
     } else if (key) {
-        number.given = writtenNumber(t, separator);
-        number.given += ' ';
-        number.given += prefixSymbol(t.prefixPower);
-        number.given += unitSpecOf(*t.unit).symbol;
-        number.shownUnit = unitSymbolOf(key->quantity, rangeChecked);
-        number.shownAs = key->quantity;
+        number.written = writtenNumber(t, separator);
+        number.prefixPower = t.prefixPower;
+        number.writtenUnit = quantityShowing(*t.unit).quantity;
     }
     return number;
-}
-
-std::string pasteNote(const PastedNumber& number, bool signTurned) {
-    if (number.given.empty()) return {};
-    const std::string given = signTurned ? negated(number.given) : number.given;
-    const std::string readout = signTurned ? negated(number.readout) : number.readout;
-    const std::string shown = number.shownUnit.empty() ? readout : readout + ' ' + number.shownUnit;
-    std::string note = given == shown ? shown : given + " = " + shown;
-    // A part code names no quantity: the key it is pressed for decides.
-    if (number.multiplier) note += ", или в единицах нажатой клавиши величины";
-    return note;
 }
 
 std::optional<PastedValue> pastedValue(std::string_view clipboard, char separator, bool signTurned) {
@@ -130,31 +108,20 @@ std::optional<PastedValue> pastedValue(std::string_view clipboard, char separato
     return PastedValue{*t, std::string(clipboard), t->negative != signTurned};
 }
 
-TakenPaste takenBy(const PastedValue& value, Quantity q, bool rangeChecked, char separator) {
+std::variant<std::string, Refusal> takenBy(const PastedValue& value, Quantity q, bool rangeChecked, char separator) {
     const PastedText& t = value.text;
     const QuantitySpec& key = specOf(q);
-    if (t.unit && *t.unit != key.unit) {
-        // Z and R both take ohms; every other unit has one key.
-        std::string keys;
-        int count = 0;
-        for (const QuantitySpec& row : QuantityTable)
-            if (row.unit == *t.unit) {
-                keys += count++ ? " и " : "";
-                keys += row.letter;
-            }
-        return {{},
-                quoted(value.clipboard) + " — " + measured(*t.unit) +
-                    (count > 1 ? "; это значение берут клавиши " : "; это значение берёт клавиша ") + keys};
-    }
+    if (t.unit && *t.unit != key.unit)
+        return Refusal{Refusal::Kind::PasteOtherQuantity, excerpt(value.clipboard), quantityShowing(*t.unit).quantity};
     const long long prefix = t.pointCode ? key.partCodePower : t.prefixPower;
     const long long power = t.exponent + prefix - shownPower(q, rangeChecked);
-    const std::string outOfRange = refusalMessage(PasteRefusal::OutOfRange, value.clipboard, separator);
+    const Refusal outOfRange = refusalOf(PasteRefusal::OutOfRange, value.clipboard);
     double shown = 0;
     try {
         shown = scaledValue(t, power);
     } catch (const Fault&) {
-        return {{}, outOfRange};
+        return outOfRange;
     }
-    if (shown == 0 && nonzero(t)) return {{}, outOfRange};
-    return {writeDouble(value.negative ? -shown : shown, separator), {}};
+    if (shown == 0 && nonzero(t)) return outOfRange;
+    return writeDouble(value.negative ? -shown : shown, separator);
 }

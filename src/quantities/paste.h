@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/keys.h"
+#include "engine/outcome.h"
 #include "engine/pasted_number.h"
 #include "quantities/pasted_text.h"
 
@@ -14,16 +15,9 @@
 // it. A bare number enters as typed; one in exponent form as the calculator
 // writes a result; one with a unit in the unit that its key's caption shows
 // in the current range: "47 nF" is [47000] with pF on the caption and [47]
-// with nF. A part code or a prefix alone is shown as the parts that carry
-// its letter are marked: "4k7" in ohms, "4n7" in picofarads, "4.7m" as the
-// bare number 0.0047.
-std::variant<PastedNumber, std::string> pastedNumber(std::string_view clipboard, char separator, bool rangeChecked);
-
-// The readout's note for a pasted number: "47 нФ = 47000 пФ"; for a
-// multiplier, what it shows as now and that a quantity key takes it in its
-// own unit. Empty for a bare number. signTurned: a waiting minus made the
-// number negative.
-std::string pasteNote(const PastedNumber& number, bool signTurned);
+// with nF. A text that is no number is refused with its reason. A part code or a prefix alone is shown as the parts
+// that carry its letter are marked: "4k7" in ohms, "4n7" in picofarads, "4.7m" as the bare number 0.0047.
+std::variant<PastedNumber, Refusal> pastedNumber(std::string_view clipboard, char separator, bool rangeChecked);
 
 // A pasted value that says what it is, a quantity or a multiplier: kept
 // until the next key, which it is meant for.
@@ -38,11 +32,6 @@ std::optional<PastedValue> pastedValue(std::string_view clipboard, char separato
 
 // What quantity key q takes a pasted value as: the readout text of the value
 // in the unit the key's caption shows now, or, where the value is no
-// quantity of this key's ("47 nF" for L) or does not fit, the warning that
-// refuses it. A part code's R is the decimal mark in the unit its parts are
-// marked in: microhenries for L, picofarads for C.
-struct TakenPaste {
-    std::string readout;
-    std::string refusal;
-};
-TakenPaste takenBy(const PastedValue& value, Quantity q, bool rangeChecked, char separator);
+// quantity of this key's ("47 nF" for L) or does not fit, why it is refused. A part code's R is the decimal mark in the
+// unit its parts are marked in: microhenries for L, picofarads for C.
+std::variant<std::string, Refusal> takenBy(const PastedValue& value, Quantity q, bool rangeChecked, char separator);

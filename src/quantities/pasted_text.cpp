@@ -221,35 +221,6 @@ std::optional<PasteRefusal> splitNumeral(const Numeral& n, char separator, bool 
     return std::nullopt;
 }
 
-// Up to 24 characters of the text, on one line, as valid UTF-8.
-std::string excerpt(std::string_view text) {
-    constexpr int MaxCharacters = 24;
-    text = trimmed(text);
-    std::string out;
-    int characters = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (characters == MaxCharacters) return out + "…";
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool valid = len > 0 && i + len <= text.size();
-        for (std::size_t k = 1; valid && k < len; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!valid) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
-            ++i;
-        } else if (len == 1 && (c < 0x20 || c == 0x7F)) {
-            out += ' ';
-            ++i;
-        } else {
-            out.append(text, i, len);
-            i += len;
-        }
-        ++characters;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard, char separator) {
@@ -308,19 +279,30 @@ std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard
     return out;
 }
 
-std::string quoted(std::string_view clipboard) { return "«" + excerpt(clipboard) + "»"; }
-
-std::string refusalMessage(PasteRefusal refusal, std::string_view clipboard, char separator) {
-    const std::string text = quoted(clipboard);
-    const std::string mark(1, separator);
-    switch (refusal) {
-    case PasteRefusal::Ambiguous:
-        return "Неоднозначное число " + text + ": тысячи или дробь? Десятичный знак здесь — " +
-               (separator == ',' ? "запятая" : "точка");
-    case PasteRefusal::TooLong: return "Неверное число: текст длиннее 400 байт";
-    case PasteRefusal::OutOfRange: return "Число " + text + " вне диапазона калькулятора";
-    case PasteRefusal::NotUnderstood: break;
+std::string excerpt(std::string_view text) {
+    constexpr int MaxCharacters = 24;
+    text = trimmed(text);
+    std::string out;
+    int characters = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (characters == MaxCharacters) return out + "…";
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool valid = len > 0 && i + len <= text.size();
+        for (std::size_t k = 1; valid && k < len; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            out += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+        } else if (len == 1 && (c < 0x20 || c == 0x7F)) {
+            out += ' ';
+            ++i;
+        } else {
+            out.append(text, i, len);
+            i += len;
+        }
+        ++characters;
     }
-    // A no-break space keeps "47 нФ" on one line where the box wraps.
-    return "Неверное число " + text + ". Понимаю: 12" + mark + "5; 1" + mark + "5E-6; 47\u00A0нФ; 4k7";
+    return out;
 }

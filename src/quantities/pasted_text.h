@@ -70,11 +70,6 @@ enum class PasteRefusal {
 // all), control bytes, invalid UTF-8, anything outside the grammar.
 std::variant<PastedText, PasteRefusal> readPastedText(std::string_view clipboard, char separator);
 
-// The warning for a refused text, in one line: what was not understood (a
-// short excerpt of the text) and what is; for an ambiguous text, which mark
-// this computer uses.
-std::string refusalMessage(PasteRefusal refusal, std::string_view clipboard, char separator);
-
-// The text as a message quotes it: «…», up to 24 characters of it on one
-// line, as valid UTF-8.
-std::string quoted(std::string_view clipboard);
+// The text as a message quotes it: up to 24 characters of it on one line,
+// as valid UTF-8, with "…" where it goes on.
+std::string excerpt(std::string_view clipboard);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -9,9 +10,9 @@
 #include "engine/keys.h"
 #include "quantities/units.h"
 
-// Everything the program says and knows of its eight quantities, once: the
-// captions, the tooltips, the spoken names and the key table's quantity rows
-// are all read from here.
+// Everything the program knows of its eight quantities, once: their units,
+// scaling and registers. What it says of them is the texts library's
+// (texts/words.h), row for row.
 
 // How rangeFactor converts between the readout and a register. L, C, Z and R
 // show units a thousand times larger in the checked range (multiply on
@@ -21,7 +22,6 @@ enum class Scaling { MultiplyOnStore, DivideOnStore };
 struct QuantitySpec {
     Quantity quantity;
     std::string_view letter;  // on the caption and in the tooltips: "L"
-    std::string_view name;    // "Индуктивность"; spoken in lower case
     std::string_view token;   // names the key in a key script, and its control
     SiUnit unit;
     int registerPower;  // the register's unit as a power of ten of the SI unit: -6 for µH
@@ -33,14 +33,14 @@ struct QuantitySpec {
 
 // clang-format off
 inline constexpr std::array<QuantitySpec, QuantityCount> QuantityTable = {{
-    {Quantity::L, "L", "Индуктивность",            "Lx", SiUnit::Henry,  -6,  Scaling::MultiplyOnStore, -6},
-    {Quantity::C, "C", "Ёмкость",                  "Cx", SiUnit::Farad,  -12, Scaling::MultiplyOnStore, -12},
-    {Quantity::F, "F", "Частота",                  "Fx", SiUnit::Hertz,  6,   Scaling::DivideOnStore,   0},
-    {Quantity::Z, "Z", "Реактивное сопротивление", "Zx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
-    {Quantity::R, "R", "Сопротивление",            "Rx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
-    {Quantity::U, "U", "Напряжение",               "Ux", SiUnit::Volt,   0,   Scaling::DivideOnStore,   0},
-    {Quantity::I, "I", "Ток",                      "Ix", SiUnit::Ampere, 0,   Scaling::DivideOnStore,   0},
-    {Quantity::P, "P", "Мощность",                 "Px", SiUnit::Watt,   0,   Scaling::DivideOnStore,   0},
+    {Quantity::L, "L", "Lx", SiUnit::Henry,  -6,  Scaling::MultiplyOnStore, -6},
+    {Quantity::C, "C", "Cx", SiUnit::Farad,  -12, Scaling::MultiplyOnStore, -12},
+    {Quantity::F, "F", "Fx", SiUnit::Hertz,  6,   Scaling::DivideOnStore,   0},
+    {Quantity::Z, "Z", "Zx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
+    {Quantity::R, "R", "Rx", SiUnit::Ohm,    0,   Scaling::MultiplyOnStore, 0},
+    {Quantity::U, "U", "Ux", SiUnit::Volt,   0,   Scaling::DivideOnStore,   0},
+    {Quantity::I, "I", "Ix", SiUnit::Ampere, 0,   Scaling::DivideOnStore,   0},
+    {Quantity::P, "P", "Px", SiUnit::Watt,   0,   Scaling::DivideOnStore,   0},
 }};
 // clang-format on
 
@@ -67,6 +67,10 @@ constexpr int shownPower(Quantity q, bool rangeChecked) {
 inline float& registerOf(CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }
 inline float registerOf(const CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }
 
+// A register holds a value: 0 is unknown, and NaN or infinity no value a
+// user can take further.
+inline bool registerKnown(float value) { return value != 0 && std::isfinite(value); }
+
 // The key whose caption shows a unit: Z and R both show ohms, and R is the
 // one a resistance pasted in ohms is shown for.
 constexpr const QuantitySpec& quantityShowing(SiUnit unit) {
@@ -74,54 +78,3 @@ constexpr const QuantitySpec& quantityShowing(SiUnit unit) {
         if (row.unit == unit && row.quantity != Quantity::Z) return row;
     return QuantityTable.front();
 }
-
-// The units the keys show, "мкГ" and "микрогенри", and the captions,
-// "L (мкГ)", put together at compile time from the unit table, so that the
-// key table can hold them as it holds every other caption.
-namespace quantity_table_detail {
-struct Text {
-    std::array<char, 40> chars{};
-    std::size_t size = 0;
-    constexpr void append(std::string_view text) {
-        for (char c : text)
-            chars[size++] = c;
-    }
-    constexpr std::string_view view() const { return {chars.data(), size}; }
-};
-struct UnitTexts {
-    Text symbol, spoken, caption;
-};
-inline constexpr auto Texts = [] {
-    std::array<std::array<UnitTexts, 2>, QuantityCount> out{};
-    for (const QuantitySpec& row : QuantityTable)
-        for (bool checked : {false, true}) {
-            UnitTexts& t = out[indexOf(row.quantity)][checked];
-            const PrefixSpec& prefix = *prefixOf(shownPower(row.quantity, checked));
-            const UnitSpec& unit = unitSpecOf(row.unit);
-            t.symbol.append(prefix.symbol);
-            t.symbol.append(unit.symbol);
-            t.spoken.append(prefix.spoken);
-            t.spoken.append(unit.spoken);
-            t.caption.append(row.letter);
-            t.caption.append(" (");
-            t.caption.append(t.symbol.view());
-            t.caption.append(")");
-        }
-    return out;
-}();
-}  // namespace quantity_table_detail
-
-// "мкГ" or "мГ" for the range.
-constexpr std::string_view unitSymbolOf(Quantity q, bool rangeChecked) {
-    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].symbol.view();
-}
-// "микрогенри" or "миллигенри", as a screen reader should say it.
-constexpr std::string_view spokenUnitOf(Quantity q, bool rangeChecked) {
-    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].spoken.view();
-}
-constexpr std::string_view captionOf(Quantity q, bool rangeChecked) {
-    return quantity_table_detail::Texts[indexOf(q)][rangeChecked].caption.view();
-}
-
-static_assert(captionOf(Quantity::L, false) == "L (мкГ)" && captionOf(Quantity::P, true) == "P (мВт)");
-static_assert(spokenUnitOf(Quantity::Z, true) == "килоом" && unitSymbolOf(Quantity::F, true) == "кГц");

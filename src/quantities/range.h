@@ -3,6 +3,6 @@
 
 #include "engine/session.h"
 
-// The range box's handler: writes the eight captions for the box's state and
-// sets rangeFactor. Converts nothing already stored.
+// The range box's handler: sets rangeFactor for the box's state, which the
+// captions show. Converts nothing already stored.
 void switchRange(Session& s);

@@ -23,9 +23,10 @@
 #include <cmath>
 #include <vector>
 
-#include "calculator/notes.h"
-#include "engine/messages.h"
 #include "quantities/quantity_table.h"
+#include "texts/messages.h"
+#include "texts/ui_words.h"
+#include "texts/words.h"
 #include "ui/calculator_icon.xpm"
 #include "ui/centring.h"
 #include "ui/clipboard_keys.h"
@@ -35,6 +36,7 @@
 #include "ui/journal_window.h"
 #include "ui/keymap.h"
 #include "ui/stand_in_fonts.h"
+#include "ui/warning_box.h"
 
 namespace {
 
@@ -84,6 +86,14 @@ QAccessibleInterface* accessibleCalculatorWindow(const QString&, QObject* object
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Set only where it differs: a label told its own text again would announce
+// it to a screen reader again.
+template <typename Widget, typename Getter, typename Setter>
+void setChanged(Widget& widget, Getter get, Setter set, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    if ((widget.*get)() != value) (widget.*set)(value);
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
@@ -91,7 +101,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     setObjectName(QStringLiteral("Calculator"));
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleCalculatorWindow), true);
     Q_UNUSED(factoryInstalled);
-    setWindowTitle(QStringLiteral("Вычислитель"));
+    setWindowTitle(fromUtf8(ui_words::WindowTitle));
     setWindowIcon(calculatorIcon());
     // Minimise and close, no maximise: the window has one size only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -114,8 +124,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
-    shown_.readout = "0.";
-    readout_ = new ReadoutLabel(QString::fromStdString(shown_.readout), this);
+    readout_ = new ReadoutLabel(QStringLiteral("0."), this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));
@@ -131,26 +140,25 @@ void CalculatorWindow::buildControls() {
     // A description, not a name: a name would stand in for the number when a
     // screen reader reads the label. With no name of its own the label tells
     // the screen reader of every new text as a change of its name.
-    shown_.readoutDescription = calculator_.panel().readoutDescription;
-    readout_->setAccessibleDescription(QString::fromStdString(shown_.readoutDescription));
+    readout_->setAccessibleDescription(QString::fromStdString(calculator_.panel().readoutDescription));
 
     // Numbers go out and come in through the readout's context menu, as well
     // as by the clipboard's keys (routeKeyPress).
-    auto* copy = new QAction(QStringLiteral("Копировать"), readout_);
+    auto* copy = new QAction(fromUtf8(ui_words::Copy), readout_);
     copy->setObjectName(QStringLiteral("CopyReadout"));
     connect(copy, &QAction::triggered, this, [this] { copyReadout(); });
     readout_->addAction(copy);
     // The readout shows a result cut to its digits; the register has them all.
-    copyWithUnit_ = new QAction(QStringLiteral("Копировать с единицей"), readout_);
+    copyWithUnit_ = new QAction(fromUtf8(ui_words::CopyWithUnit), readout_);
     copyWithUnit_->setObjectName(QStringLiteral("CopyReadoutWithUnit"));
     copyWithUnit_->setEnabled(false);
     connect(copyWithUnit_, &QAction::triggered, this, [this] { copyToClipboard(calculator_.panel().readoutValue); });
     readout_->addAction(copyWithUnit_);
-    auto* paste = new QAction(QStringLiteral("Вставить"), readout_);
+    auto* paste = new QAction(fromUtf8(ui_words::Paste), readout_);
     paste->setObjectName(QStringLiteral("PasteReadout"));
     connect(paste, &QAction::triggered, this, [this] { pasteClipboard(); });
     readout_->addAction(paste);
-    auto* journal = new QAction(QStringLiteral("Журнал…"), readout_);
+    auto* journal = new QAction(fromUtf8(ui_words::OpenJournal), readout_);
     journal->setObjectName(QStringLiteral("OpenJournal"));
     // Shown beside the item; the readout never has the focus, so the key
     // itself is the key routing's (isJournalKey), by its place as well.
@@ -168,18 +176,12 @@ void CalculatorWindow::buildControls() {
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
         const KeySpec& entry = specOf(control.key);
-        auto* b = control.key == Key::Range ? new RangeBox(fromUtf8(entry.caption), this)
-                                            : new QPushButton(fromUtf8(entry.caption), this);
+        const QString caption = fromUtf8(captionOf(control.key, false));
+        auto* b = control.key == Key::Range ? new RangeBox(caption, this) : new QPushButton(caption, this);
         b->setObjectName(fromUtf8(entry.control));
-        if (isQuantity(control.key)) shown_.captions[indexOf(quantityOf(control.key))] = entry.caption;
         b->setGeometry(toRect(control.place));
         b->setFont(fontOf(control.font));
-        if (control.key == Key::Point && separator_ == ',')
-            b->setAccessibleName(QStringLiteral("десятичная запятая"));
-        else if (isQuantity(control.key))
-            b->setAccessibleName(quantitySpokenName(quantityOf(control.key), false));
-        else
-            b->setAccessibleName(fromUtf8(entry.spoken));
+        b->setAccessibleName(QString::fromStdString(keySpokenName(control.key, false, separator_)));
         // A click leaves the focus where the keyboard put it, on "=" after
         // every mapped key: Enter after mouse entry must give the result, not
         // press the last key clicked once more.
@@ -206,15 +208,15 @@ void CalculatorWindow::buildControls() {
 // whole.
 void CalculatorWindow::addQuantityMenu(QPushButton& key, Quantity quantity) {
     const QString letter = fromUtf8(letterOf(quantity));
-    auto* set = new QAction(QStringLiteral("Задать из индикатора"), &key);
+    auto* set = new QAction(fromUtf8(ui_words::SetFromReadout), &key);
     set->setObjectName(letter + QStringLiteral("SetFromReadout"));
     connect(set, &QAction::triggered, this,
             [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::SetFromReadout); });
-    auto* forget = new QAction(QStringLiteral("Забыть значение"), &key);
+    auto* forget = new QAction(fromUtf8(ui_words::Forget), &key);
     forget->setObjectName(letter + QStringLiteral("Forget"));
     connect(forget, &QAction::triggered, this,
             [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::Forget); });
-    auto* copy = new QAction(QStringLiteral("Копировать значение"), &key);
+    auto* copy = new QAction(fromUtf8(ui_words::CopyValue), &key);
     copy->setObjectName(letter + QStringLiteral("CopyValue"));
     connect(copy, &QAction::triggered, this, [this, quantity] { copyToClipboard(calculator_.valueText(quantity)); });
     key.addActions({set, forget, copy});
@@ -227,42 +229,26 @@ void CalculatorWindow::addQuantityMenu(QPushButton& key, Quantity quantity) {
 
 // Only what changed is set: a label told its own text again would announce
 // it to a screen reader again, and the announcement belongs to the press that
-// changed the number.
+// changed the number. The controls themselves tell what they show.
 void CalculatorWindow::draw(const Panel& panel) {
-    if (panel.readout != shown_.readout) {
-        shown_.readout = panel.readout;
-        readout_->setText(QString::fromStdString(panel.readout));
-    }
+    setChanged(*readout_, &QLabel::text, &QLabel::setText, panel.readout);
     for (int i = 0; i < QuantityCount; ++i) {
-        const auto quantity = static_cast<Quantity>(i);
-        QPushButton* b = button(quantityKey(quantity));
-        if (panel.captions[i] != shown_.captions[i]) {
-            shown_.captions[i] = panel.captions[i];
-            b->setText(QString::fromStdString(panel.captions[i]));
-            // The unit changes with the range: the name says the one on the key now.
-            b->setAccessibleName(quantitySpokenName(quantity, panel.rangeChecked));
-        }
-        const bool known = panel.stored[i] != 0 && std::isfinite(panel.stored[i]);
+        QPushButton* b = button(quantityKey(static_cast<Quantity>(i)));
+        setChanged(*b, &QPushButton::text, &QPushButton::setText, panel.captions[i]);
+        // The unit changes with the range: the name says the one on the key now.
+        setChanged(*b, &QWidget::accessibleName, &QWidget::setAccessibleName, panel.spokenNames[i]);
         for (QAction* action : valueActions_[i])
-            if (action->isEnabled() != known) action->setEnabled(known);
-        if (panel.keyNotes[i] != shown_.keyNotes[i] || panel.keyNotesSpoken[i] != shown_.keyNotesSpoken[i]) {
-            shown_.keyNotes[i] = panel.keyNotes[i];
-            shown_.keyNotesSpoken[i] = panel.keyNotesSpoken[i];
-            setNote(*b, QString::fromStdString(panel.keyNotes[i]), QString::fromStdString(panel.keyNotesSpoken[i]));
-        }
+            if (action->isEnabled() != panel.known[i]) action->setEnabled(panel.known[i]);
+        // What a quantity key holds, for the eye and, in words for speech, for
+        // a screen reader, which says it when the key takes the focus.
+        setChanged(*b, &QWidget::toolTip, &QWidget::setToolTip, panel.keyNotes[i]);
+        setChanged(*b, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription, panel.keyNotesSpoken[i]);
     }
-    if (panel.readoutTip != shown_.readoutTip) {
-        shown_.readoutTip = panel.readoutTip;
-        readout_->setToolTip(QString::fromStdString(panel.readoutTip));
-    }
-    if (panel.readoutDescription != shown_.readoutDescription) {
-        shown_.readoutDescription = panel.readoutDescription;
-        readout_->setAccessibleDescription(QString::fromStdString(panel.readoutDescription));
-    }
-    if (panel.spokenState != shown_.spokenState) {
-        shown_.spokenState = panel.spokenState;
-        button(Key::Equals)->setAccessibleDescription(QString::fromStdString(panel.spokenState));
-    }
+    setChanged(*readout_, &QWidget::toolTip, &QWidget::setToolTip, panel.readoutTip);
+    setChanged(*readout_, &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
+               panel.readoutDescription);
+    setChanged(*button(Key::Equals), &QWidget::accessibleDescription, &QWidget::setAccessibleDescription,
+               panel.spokenState);
     if (copyWithUnit_->isEnabled() == panel.readoutValue.empty())
         copyWithUnit_->setEnabled(!panel.readoutValue.empty());
     button(Key::Range)->setChecked(panel.rangeChecked);
@@ -303,13 +289,6 @@ void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
 }
 
 void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
-
-// What a quantity key holds, for the eye and, in words for speech, for a
-// screen reader, which says it when the key takes the focus.
-void CalculatorWindow::setNote(QPushButton& key, const QString& tip, const QString& spoken) {
-    if (key.toolTip() != tip) key.setToolTip(tip);
-    if (key.accessibleDescription() != spoken) key.setAccessibleDescription(spoken);
-}
 
 void CalculatorWindow::showWarning(std::string_view text) {
     QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
@@ -494,7 +473,7 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     // in a run says how to make them type.
     if (const auto key = inTable ? std::nullopt : mainRowKey(event);
         key && isDigit(*key) && choices_->firstMainRowDigit())
-        calculator_.tell(std::string(MainRowDigitsNote), MainRowDigitsSpoken);
+        calculator_.tellMainRowDigitsOff();
     pressMappedKey(event);
     // Any other key then goes on to the control that has the focus now, which
     // is "=", not the one it was sent to. The event is consumed here and handed
@@ -564,14 +543,4 @@ QIcon calculatorIcon() {
 QString readoutForClipboard(const QString& readout, char separator) {
     if (readout.size() > 1 && readout.endsWith(QLatin1Char(separator))) return readout.chopped(1);
     return readout;
-}
-
-void nameWarningButton(QMessageBox& box) {
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("ОК"));
-}
-
-QString quantitySpokenName(Quantity quantity, bool rangeChecked) {
-    QString name = fromUtf8(specOf(quantity).name);
-    if (!name.isEmpty()) name[0] = name[0].toLower();
-    return name + QStringLiteral(", ") + fromUtf8(spokenUnitOf(quantity, rangeChecked));
 }

@@ -18,7 +18,6 @@ class QIcon;
 class QKeyEvent;
 class QLabel;
 class QLocale;
-class QMessageBox;
 class QPushButton;
 
 // The one window: the controls of the control table and the keyboard routing,
@@ -65,7 +64,6 @@ private:
     bool routeKeyPress(QKeyEvent& event);
     // The key or the range box that has the focus, if any.
     QPushButton* focusedControl() const;
-    void setNote(QPushButton& key, const QString& tip, const QString& spoken);
     void placeBelowTopRow(QWidget& box);
     void placeBeside(QWidget& other) const;
     // A control's menu, of the actions it carries, at a point of the screen.
@@ -89,8 +87,6 @@ private:
     bool forwarding_ = false;
     // The button a mapped key is pressing, while it is.
     QPushButton* pressedByKey_ = nullptr;
-    // The texts last drawn, so that only what changed is set.
-    Panel shown_;
     // The menu items that have nothing to do while a value is unknown.
     QAction* copyWithUnit_ = nullptr;
     std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
@@ -107,11 +103,3 @@ QIcon calculatorIcon();
 // What "Копировать" puts on the clipboard: the readout's number without the
 // trailing separator of an entry ("12." is 12, "-0." is -0).
 QString readoutForClipboard(const QString& readout, char separator);
-
-// The warning box's one button says "ОК" as the rest of the window speaks
-// Russian, whatever the desktop's language.
-void nameWarningButton(QMessageBox& box);
-
-// A quantity key's spoken name in a range: "индуктивность, микрогенри" for
-// "L (мкГ)".
-QString quantitySpokenName(Quantity quantity, bool rangeChecked);

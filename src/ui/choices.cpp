@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/choices.h"
 
+#include "texts/ui_words.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,8 +34,11 @@ bool isOn(const QVariant& value) {
 
 Choices::Choices(QObject* parent)
     : QObject(parent),
-      stayOnTop_(checkItem(QStringLiteral("Поверх других окон"), StayOnTopKey, this)),
-      mainRowDigits_(checkItem(QStringLiteral("Цифры основной клавиатуры"), MainRowDigitsKey, this)) {
+      stayOnTop_(checkItem(QString::fromUtf8(ui_words::StayOnTop.data(), qsizetype(ui_words::StayOnTop.size())),
+                           StayOnTopKey, this)),
+      mainRowDigits_(
+          checkItem(QString::fromUtf8(ui_words::MainRowDigits.data(), qsizetype(ui_words::MainRowDigits.size())),
+                    MainRowDigitsKey, this)) {
     connect(stayOnTop_, &QAction::toggled, this, [this](bool on) { remember(StayOnTopKey, on); });
     connect(mainRowDigits_, &QAction::toggled, this, [this](bool on) { remember(MainRowDigitsKey, on); });
 }

@@ -17,13 +17,14 @@
 #include <algorithm>
 
 #include "calculator/calculator.h"
-#include "engine/messages.h"
-#include "ui/calculator_window.h"
+#include "texts/messages.h"
+#include "texts/ui_words.h"
 #include "ui/save_path.h"
+#include "ui/warning_box.h"
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -61,18 +62,18 @@ void TapeModel::cleared() {
 JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), model_(calculator, this) {
     setObjectName(QStringLiteral("Journal"));
-    setWindowTitle(QStringLiteral("Журнал"));
+    setWindowTitle(fromUtf8(ui_words::Journal));
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("JournalLines"));
-    list_->setAccessibleName(QStringLiteral("Журнал"));
+    list_->setAccessibleName(fromUtf8(ui_words::Journal));
     list_->setModel(&model_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
 
-    auto* copy = new QAction(QStringLiteral("Копировать"), list_);
+    auto* copy = new QAction(fromUtf8(ui_words::Copy), list_);
     copy->setObjectName(QStringLiteral("CopyLines"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -80,10 +81,10 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     list_->addAction(copy);
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    save_ = new QPushButton(QStringLiteral("Сохранить…"), this);
+    save_ = new QPushButton(fromUtf8(ui_words::Save), this);
     save_->setObjectName(QStringLiteral("SaveJournal"));
     connect(save_, &QPushButton::clicked, this, [this] { askAndSave(); });
-    clear_ = new QPushButton(QStringLiteral("Очистить"), this);
+    clear_ = new QPushButton(fromUtf8(ui_words::Clear), this);
     clear_->setObjectName(QStringLiteral("ClearJournal"));
     connect(clear_, &QPushButton::clicked, this, [this] {
         calculator_.clearTape();
@@ -132,7 +133,7 @@ void JournalWindow::copySelected() const {
 }
 
 void JournalWindow::askAndSave() {
-    const QString path = askSavePath(*this, QStringLiteral("Сохранить журнал"), QStringLiteral("журнал.txt"));
+    const QString path = askSavePath(*this, fromUtf8(ui_words::SaveTitle), fromUtf8(ui_words::SaveName));
     if (!path.isEmpty()) saveTo(path);
 }
 
@@ -143,7 +144,7 @@ bool JournalWindow::saveTo(const QString& path) {
         file.commit())
         return true;
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(messages::Title),
-                    QStringLiteral("Журнал не сохранён: %1").arg(file.errorString()), QMessageBox::Ok, this);
+                    QString::fromUtf8(messages::JournalNotSaved) + file.errorString(), QMessageBox::Ok, this);
     nameWarningButton(box);
     box.exec();
     return false;

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "engine/panel.h"
+#include "texts/panel.h"
 
 namespace {
 

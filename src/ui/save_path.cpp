@@ -2,6 +2,16 @@
 #include "ui/save_path.h"
 
 #include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "texts/ui_words.h"
+
+namespace {
+
+[[maybe_unused]] QString words(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
 
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
@@ -15,17 +25,22 @@
 
 QString askSavePath(QWidget& parent, const QString& title, const QString& suggestedName) {
 #if QT_CONFIG(filedialog)
-    return QFileDialog::getSaveFileName(&parent, title, suggestedName, QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    return QFileDialog::getSaveFileName(
+        &parent, title, suggestedName,
+        words(ui_words::TextFiles) + QStringLiteral(" (*.txt);;") + words(ui_words::AllFiles) + QStringLiteral(" (*)"));
 #elif defined(Q_OS_WIN)
     std::array<wchar_t, 4096> file{};
     const std::wstring suggested = suggestedName.left(int(file.size()) - 1).toStdWString();
     suggested.copy(file.data(), file.size() - 1);
     const std::wstring caption = title.toStdWString();
-    static const wchar_t filter[] = L"Текст (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
+    // Pairs of a name and its pattern, each ended by a null, the list by two.
+    const std::wstring filter =
+        (words(ui_words::TextFiles) + QStringLiteral(" (*.txt)")).toStdWString() + std::wstring(L"\0*.txt\0", 7) +
+        (words(ui_words::AllFiles) + QStringLiteral(" (*.*)")).toStdWString() + std::wstring(L"\0*.*\0\0", 6);
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = reinterpret_cast<HWND>(parent.window()->winId());
-    request.lpstrFilter = filter;
+    request.lpstrFilter = filter.c_str();
     request.lpstrFile = file.data();
     request.nMaxFile = DWORD(file.size());
     request.lpstrTitle = caption.c_str();

@@ -85,7 +85,9 @@ TEST_P(KeyMenuTest, ForgetMakesOneRegisterUnknown) {
     rig.calc.act(Quantity::C, Action::Forget);
     EXPECT_EQ(registerOf(rig.state(), Quantity::C), 0.0f);
     EXPECT_EQ(registerOf(rig.state(), Quantity::L), 10.0f);
-    EXPECT_EQ(registerOf(rig.state(), Quantity::F), before.storedValue(Quantity::F));
+    EXPECT_TRUE(before.isKnown(Quantity::F));
+    EXPECT_TRUE(rig.drawn().isKnown(Quantity::F));
+    EXPECT_FALSE(rig.drawn().isKnown(Quantity::C));
     EXPECT_EQ(rig.readout(), before.readout);
     EXPECT_EQ(rig.drawn().readoutNote, before.readoutNote);
     const std::string& note = rig.drawn().keyNote(Quantity::C);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator/notes.h"
+#include "texts/notes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "quantities/describe.h"
 #include "quantities/quantity_table.h"
 #include "rig.h"
+#include "texts/describe.h"
 #include "with_separator.h"
 
 namespace {

@@ -121,15 +121,14 @@ TEST(Paste, TheReadoutTellsWhatAValueWithAUnitBecame) {
 TEST(Panel, CarriesWhatTheCalculatorHolds) {
     Rig rig;
     rig.run("1000 Lx 100 Cx Fx");
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::L), 1000.0f);
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::C), 100.0f);
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::F), registerOf(rig.state(), Quantity::F));
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::R), 0.0f);
+    for (Quantity q : {Quantity::L, Quantity::C, Quantity::F})
+        EXPECT_TRUE(rig.drawn().isKnown(q)) << letterOf(q);
+    EXPECT_FALSE(rig.drawn().isKnown(Quantity::R));
     EXPECT_EQ(rig.drawn().pending, "");
     rig.run("12 +");
     EXPECT_EQ(rig.drawn().pending, "12 +");
     rig.run("C");
-    EXPECT_EQ(rig.drawn().storedValue(Quantity::L), 0.0f);
+    EXPECT_FALSE(rig.drawn().isKnown(Quantity::L));
     EXPECT_EQ(rig.drawn().pending, "");
 }
 

@@ -36,6 +36,7 @@
 #include "ui/calculator_window.h"
 #include "ui/control_look.h"
 #include "ui/control_table.h"
+#include "ui/warning_box.h"
 
 using namespace std::chrono_literals;
 

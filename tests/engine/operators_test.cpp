@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/fault.h"
-#include "engine/messages.h"
 #include "engine_rig.h"
 #include "with_separator.h"
 
@@ -74,7 +73,7 @@ TEST(Operators, ChainsFromTheResetState) {
         SCOPED_TRACE(c.name);
         EngineRig rig(c.separator);
         EXPECT_EQ(rig.run(c.script), c.readouts);
-        EXPECT_EQ(rig.warnings, std::vector<std::string>(c.divisionBoxes, messages::DivisionByZero));
+        EXPECT_EQ(rig.warnings, std::vector<Refusal::Kind>(c.divisionBoxes, Refusal::Kind::DivisionByZero));
     }
 }
 
@@ -117,7 +116,7 @@ TEST_P(ClearedOperand, TheOperationWaitsAgain) {
         for (const std::string& r : row.readouts)
             expected.push_back(sep(r, separator));
         EXPECT_EQ(std::vector<std::string>(all.end() - keysAfter, all.end()), expected);
-        EXPECT_EQ(rig.warnings, std::vector<std::string>(row.divisionBoxes, messages::DivisionByZero));
+        EXPECT_EQ(rig.warnings, std::vector<Refusal::Kind>(row.divisionBoxes, Refusal::Kind::DivisionByZero));
         if (!row.typedZero) continue;
         EngineRig typed(separator);
         typed.run(row.typedZero);
@@ -192,11 +191,11 @@ TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
     EngineRig rig;
     rig.run("7 / 0 =");
     const auto& st = rig.state();
-    EXPECT_EQ(rig.warnings, std::vector<std::string>{"На ноль не делится"});
+    EXPECT_EQ(rig.warnings, std::vector<Refusal::Kind>{Refusal::Kind::DivisionByZero});
     EXPECT_EQ(rig.readout(), "7.");
     EXPECT_EQ(st.accumulator, TaggedValue::text("7."));
     // A dropped division computed nothing.
-    EXPECT_FALSE(rig.session.calculated);
+    EXPECT_TRUE(rig.session.outcomes.empty());
     EXPECT_EQ(st.operandCount, 1);
     EXPECT_EQ(st.entry, EntryState::Operator);
     EXPECT_EQ(st.lastOperation, LastOperation(Operation::Equals));
@@ -207,12 +206,14 @@ TEST(Operators, DivisionByZeroKeepsTheAccumulator) {
 TEST(Operators, WhatWasCalculatedHoldsTheOperandsAsRead) {
     EngineRig rig;
     rig.run("2 + 3 X");
-    EXPECT_EQ(rig.session.calculated, (Session::Calculation{TaggedValue::text("2."), Operation::Add,
-                                                            TaggedValue::text("3."), TaggedValue::number(5)}));
-    rig.session.calculated.reset();
+    EXPECT_EQ(rig.session.outcomes,
+              (std::vector<Outcome>{Calculated{TaggedValue::text("2."), Operation::Add, TaggedValue::text("3."),
+                                               TaggedValue::number(5)}}));
+    rig.session.outcomes.clear();
     rig.run("- 4 =");
-    EXPECT_EQ(rig.session.calculated, (Session::Calculation{TaggedValue::text("5"), Operation::Multiply,
-                                                            TaggedValue::text("-4."), TaggedValue::number(-20)}));
+    EXPECT_EQ(rig.session.outcomes,
+              (std::vector<Outcome>{Calculated{TaggedValue::text("5"), Operation::Multiply, TaggedValue::text("-4."),
+                                               TaggedValue::number(-20)}}));
 }
 
 // A last key that is no operator (a quantity key, the dB key, none after the
@@ -295,7 +296,7 @@ TEST(Operators, EmptyResultResets) {
     rig.setReadout("0.");  // Accumulator still empty, as at start-up
 
     rig.run("+");
-    EXPECT_EQ(rig.warnings, std::vector<std::string>{messages::DivisionByZero});
+    EXPECT_EQ(rig.warnings, std::vector<Refusal::Kind>{Refusal::Kind::DivisionByZero});
     EXPECT_EQ(rig.readout(), "0.");
     EXPECT_EQ(st.operandCount, 0);
     EXPECT_EQ(st.entry, EntryState::Idle);
@@ -311,7 +312,7 @@ TEST(Operators, AccumulatorClearedByCancelShowsZero) {
     st.entry = EntryState::Number;
     rig.setReadout("0.");
     EXPECT_EQ(rig.run("="), std::vector<std::string>{"0"});
-    EXPECT_EQ(rig.warnings, std::vector<std::string>{messages::DivisionByZero});
+    EXPECT_EQ(rig.warnings, std::vector<Refusal::Kind>{Refusal::Kind::DivisionByZero});
 }
 
 // Faults end the press inside the handler; the boundary that reports them is
@@ -341,7 +342,7 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
         s.state.operandCount = 1;
         s.state.lastOperation = c.operation;
         s.state.entry = EntryState::Number;
-        s.panel.readout = c.second;
+        s.setReadout(c.second);
         // The count rose before the fault; nothing else moves.
         CalculatorState expected = s.state;
         expected.operandCount = 2;
@@ -353,8 +354,8 @@ TEST(Operators, ResultBeyondDoubleRangeIsAnOverflowFault) {
             EXPECT_EQ(f.kind(), Fault::Kind::Overflow);
         }
         EXPECT_EQ(s.state, expected);
-        EXPECT_FALSE(s.calculated);
-        EXPECT_EQ(s.panel.readout, c.second);
+        EXPECT_TRUE(s.outcomes.empty());
+        EXPECT_EQ(s.readout(), c.second);
         EXPECT_TRUE(s.warnings.empty());
     }
 }
@@ -365,7 +366,7 @@ TEST(Operators, AccumulatorHoldingNoNumberIsANotANumberFault) {
     s.state.operandCount = 1;
     s.state.lastOperation = Operation::Add;
     s.state.entry = EntryState::Number;
-    s.panel.readout = "3.";
+    s.setReadout("3.");
     try {
         pressOperator(s, Operation::Equals);
         ADD_FAILURE() << "no fault";
@@ -373,7 +374,7 @@ TEST(Operators, AccumulatorHoldingNoNumberIsANotANumberFault) {
         EXPECT_EQ(f.kind(), Fault::Kind::NotANumber);
     }
     EXPECT_EQ(s.state.accumulator, TaggedValue::text("-"));
-    EXPECT_EQ(s.panel.readout, "3.");
+    EXPECT_EQ(s.readout(), "3.");
 }
 
 }  // namespace

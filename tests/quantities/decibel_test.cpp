@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/decibel.h"
 
-#include "engine/messages.h"
 #include "quantity_rows.h"
+#include "texts/messages.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "quantities/describe.h"
+#include "texts/describe.h"
 
 #include <gtest/gtest.h>
 

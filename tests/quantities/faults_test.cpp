@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/messages.h"
 #include "quantity_rows.h"
+#include "texts/messages.h"
 
 namespace {
 

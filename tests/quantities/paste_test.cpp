@@ -10,6 +10,8 @@
 
 #include "engine/readout_text.h"
 #include "quantities/pasted_text.h"
+#include "texts/messages.h"
+#include "texts/notes.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ const std::string Minus = "\xE2\x88\x92";
 
 class PasteTest : public ::testing::TestWithParam<char> {};
 
+// The readout's note for a number pasted in the unchecked range.
+std::string noteOf(const PastedNumber& number, char separator) {
+    return readoutNote(NumberPasted{number, false, false}, number.readout, separator);
+}
+
 struct Accepted {
     std::string clipboard;
     const char* readout;
@@ -32,7 +39,7 @@ struct Accepted {
 void expectAccepted(const Accepted& row, char s, bool rangeChecked) {
     SCOPED_TRACE("clipboard: \"" + row.clipboard + "\"" + (rangeChecked ? ", range checked" : ""));
     const auto pasted = pastedNumber(row.clipboard, s, rangeChecked);
-    ASSERT_TRUE(std::holds_alternative<PastedNumber>(pasted)) << std::get<std::string>(pasted);
+    ASSERT_TRUE(std::holds_alternative<PastedNumber>(pasted)) << refusalText(std::get<Refusal>(pasted), s);
     const PastedNumber& number = std::get<PastedNumber>(pasted);
     EXPECT_EQ(number.readout, sep(row.readout, s));
     EXPECT_EQ(number.finished, row.finished);
@@ -162,7 +169,7 @@ TEST_P(PasteTest, AUnitEntersInTheUnitsOfItsKeysCaption) {
         expectAccepted({row.clipboard, row.checked, true, true}, s, true);
         const auto pasted = pastedNumber(row.clipboard, s, false);
         if (!std::holds_alternative<PastedNumber>(pasted)) continue;
-        EXPECT_EQ(pasteNote(std::get<PastedNumber>(pasted), false), sep(row.note, s)) << row.clipboard;
+        EXPECT_EQ(noteOf(std::get<PastedNumber>(pasted), s), sep(row.note, s)) << row.clipboard;
     }
 }
 
@@ -213,7 +220,7 @@ TEST_P(PasteTest, APartCodeIsShownAsItsPartsAreMarked) {
         note.replace(note.find(row.clipboard), row.clipboard.size(), clipboard);
         const std::string shown = note.substr(note.find('=') + 2);
         note = note.substr(0, note.find('=') + 2) + sep(shown, s);
-        EXPECT_EQ(pasteNote(std::get<PastedNumber>(pasted), false), note + ", или в единицах нажатой клавиши величины");
+        EXPECT_EQ(noteOf(std::get<PastedNumber>(pasted), s), note + ", или в единицах нажатой клавиши величины");
     }
 }
 
@@ -226,7 +233,7 @@ struct Refused {
 std::optional<PasteRefusal> refusalOf(const std::string& clipboard, char separator) {
     const auto read = readPastedText(clipboard, separator);
     if (const auto* why = std::get_if<PasteRefusal>(&read)) return *why;
-    if (std::holds_alternative<std::string>(pastedNumber(clipboard, separator, false))) return PasteRefusal::OutOfRange;
+    if (std::holds_alternative<Refusal>(pastedNumber(clipboard, separator, false))) return PasteRefusal::OutOfRange;
     return std::nullopt;
 }
 
@@ -323,7 +330,7 @@ TEST_P(PasteTest, AnythingElseIsRefusedWithItsReason) {
         SCOPED_TRACE("clipboard: \"" + row.clipboard + "\" (" + std::to_string(row.clipboard.size()) + " bytes)");
         EXPECT_EQ(refusalOf(row.clipboard, GetParam()), row.why);
         for (bool checked : {false, true})
-            EXPECT_TRUE(std::holds_alternative<std::string>(pastedNumber(row.clipboard, GetParam(), checked)));
+            EXPECT_TRUE(std::holds_alternative<Refusal>(pastedNumber(row.clipboard, GetParam(), checked)));
     }
 }
 
@@ -349,7 +356,7 @@ TEST(Paste, TheOtherMarkBeforeThreeDigitsIsAmbiguous) {
 
 TEST(Paste, TheWarningSaysWhatWasNotUnderstoodAndWhatIs) {
     const auto message = [](const std::string& text, char separator) {
-        return std::get<std::string>(pastedNumber(text, separator, false));
+        return refusalText(std::get<Refusal>(pastedNumber(text, separator, false)), separator);
     };
     EXPECT_EQ(message("5 dB", ','), "Неверное число «5 dB». Понимаю: 12,5; 1,5E-6; 47\u00A0нФ; 4k7");
     EXPECT_EQ(message("5 dB", '.'), "Неверное число «5 dB». Понимаю: 12.5; 1.5E-6; 47\u00A0нФ; 4k7");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rig.h"
+#include "texts/words.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "quantities/spoken.h"
+#include "texts/spoken.h"
 
-#include "quantities/describe.h"
 #include "quantities/quantity_table.h"
+#include "texts/describe.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 
 // The chain calculator alone, on a bare session after a reset: the engine's
 // keys pressed as the calculator presses them, a fault ending the press as a
-// warning. The warnings raised are kept in order.
+// warning. What the warnings refused is kept in order.
 struct EngineRig {
     explicit EngineRig(char separator = '.') : session(separator) { resetState(session); }
 
@@ -24,10 +24,10 @@ struct EngineRig {
         try {
             if (!pressEntryKey(session, k)) throw std::invalid_argument("not a key of the engine");
         } catch (const Fault& fault) {
-            session.warn(fault.what());
+            session.warn(fault.kind() == Fault::Kind::Overflow ? Refusal::Kind::Overflow : Refusal::Kind::NotANumber);
         }
         for (const Warning& w : session.warnings)
-            warnings.push_back(w.text);
+            warnings.push_back(w.refusal.kind);
         session.warnings.clear();
     }
 
@@ -36,7 +36,7 @@ struct EngineRig {
     void setReadout(std::string text) { session.setReadout(std::move(text)); }
 
     Session session;
-    std::vector<std::string> warnings;
+    std::vector<Refusal::Kind> warnings;
 };
 
-inline const std::vector<std::string>& warningsOf(const EngineRig& rig) { return rig.warnings; }
+inline const std::vector<Refusal::Kind>& warningsOf(const EngineRig& rig) { return rig.warnings; }

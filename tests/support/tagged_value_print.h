@@ -46,7 +46,7 @@ inline void PrintTo(const LastOperation& last, std::ostream* os) {
         *os << "none";
 }
 
-inline void PrintTo(const Session::Calculation& c, std::ostream* os) {
+inline void PrintTo(const Calculated& c, std::ostream* os) {
     *os << "{";
     PrintTo(c.first, os);
     *os << " operation " << static_cast<int>(c.op) << " (/ + X - =) ";

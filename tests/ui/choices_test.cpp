@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "calculator/notes.h"
+#include "texts/notes.h"
 #include "ui/calculator_window.h"
 #include "ui/choices.h"
 #include "window_fixture.h"

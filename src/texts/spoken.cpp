@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "quantities/spoken.h"
+#include "texts/spoken.h"
 
 #include "quantities/quantity_table.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ std::string_view agreeing(std::string_view readout, char separator, std::string_
 }
 
 std::string spokenValue(std::string_view readout, Quantity q, bool rangeChecked, char separator) {
-    const PrefixSpec* prefix = prefixOf(shownPower(q, rangeChecked));
-    const UnitSpec& unit = unitSpecOf(specOf(q).unit);
+    const PrefixWords* prefix = prefixWordsOf(shownPower(q, rangeChecked));
+    const UnitWords& unit = wordsOf(specOf(q).unit);
     std::string out = spokenNumber(readout, separator);
     out += ' ';
     if (prefix) out += prefix->spoken;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "quantities/describe.h"
+#include "texts/describe.h"
 
 #include <array>
 #include <cmath>
@@ -14,9 +14,10 @@
 #include "quantities/cycle.h"
 #include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
-#include "quantities/spoken.h"
 #include "quantities/standard_pairs.h"
 #include "quantities/standard_values.h"
+#include "texts/spoken.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ std::string describeQuantity(const CalculatorState& state, Quantity q, bool rang
         std::array<Frame, QuantityCount> out;
         for (const QuantitySpec& row : QuantityTable) {
             Frame& frame = out[indexOf(row.quantity)];
-            frame.head = std::string(row.name) + ' ' + std::string(row.letter) + ": ";
+            frame.head = std::string(wordsOf(row.quantity).name) + ' ' + std::string(row.letter) + ": ";
             frame.tail = "\nвычисляется из " + pairsOf(row.quantity);
         }
         return out;
@@ -380,25 +381,4 @@ std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, boo
     } catch (const std::exception&) {
         return {};
     }
-}
-
-std::span<const Quantity> registersDescribed(Quantity q) {
-    struct Read {
-        std::array<Quantity, 3> registers;
-        std::size_t count;
-    };
-    static const std::array<Read, QuantityCount> reads = [] {
-        std::array<Read, QuantityCount> out{};
-        for (const QuantitySpec& row : QuantityTable) {
-            Read& read = out[indexOf(row.quantity)];
-            read.registers[read.count++] = row.quantity;
-            if (const std::optional<Quantity> other = tunedWith(row.quantity)) {
-                read.registers[read.count++] = *other;
-                read.registers[read.count++] = F;
-            }
-        }
-        return out;
-    }();
-    const Read& read = reads[indexOf(q)];
-    return {read.registers.data(), read.count};
 }

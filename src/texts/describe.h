@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/calculator_state.h"
@@ -44,8 +43,3 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
 //   пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше"
 std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
 std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator);
-
-// The registers a key's tooltip and description are written from: its own,
-// and for L and C also the other part of the tuned circuit and F. The texts
-// need writing again only when one of these, or the range, changed.
-std::span<const Quantity> registersDescribed(Quantity q);

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "texts/panel.h"
+
+#include <cmath>
+
+#include "quantities/quantity_table.h"
+#include "texts/describe.h"
+#include "texts/notes.h"
+#include "texts/words.h"
+
+namespace {
+
+// The registers a key's notes read, in KeyFacts' order; the rest of the
+// three are unused.
+std::array<std::optional<Quantity>, 3> registersRead(Quantity q) {
+    switch (q) {
+    case Quantity::L: return {Quantity::L, Quantity::C, Quantity::F};
+    case Quantity::C: return {Quantity::C, Quantity::L, Quantity::F};
+    default: return {q, std::nullopt, std::nullopt};
+    }
+}
+
+}  // namespace
+
+KeyFacts keyFactsOf(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
+    KeyFacts facts{q, {}, rangeChecked, separator};
+    const auto read = registersRead(q);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i]) facts.registers[i] = registerOf(state, *read[i]);
+    return facts;
+}
+
+KeyNote keyNoteOf(const KeyFacts& facts) {
+    // A state that holds the facts and nothing else: the notes cannot read
+    // what the facts leave out.
+    CalculatorState held;
+    const auto read = registersRead(facts.quantity);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i]) registerOf(held, *read[i]) = facts.registers[i];
+    return {describeQuantity(held, facts.quantity, facts.rangeChecked, facts.separator),
+            describeQuantitySpoken(held, facts.quantity, facts.rangeChecked, facts.separator)};
+}
+
+const KeyNote& KeyNoteMemo::noteOf(const KeyFacts& facts) {
+    auto& made = made_[indexOf(facts.quantity)];
+    if (!made || !(made->first == facts)) made.emplace(facts, keyNoteOf(facts));
+    return made->second;
+}
+
+Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo) {
+    Panel panel;
+    const char sep = in.separator;
+    panel.readout = in.readout;
+    panel.rangeChecked = in.rangeChecked;
+    for (const QuantitySpec& row : QuantityTable) {
+        const Quantity q = row.quantity;
+        const int i = indexOf(q);
+        panel.captions[i] = captionOf(q, in.rangeChecked);
+        panel.spokenNames[i] = keySpokenName(quantityKey(q), in.rangeChecked, sep);
+        panel.known[i] = registerKnown(registerOf(in.state, q));
+        const KeyNote& note = memo.noteOf(keyFactsOf(in.state, q, in.rangeChecked, sep));
+        panel.keyNotes[i] = note.tip;
+        panel.keyNotesSpoken[i] = note.spoken;
+    }
+    panel.pending = describePending(in.state, sep);
+    panel.pendingSpoken = spokenPending(in.state, sep);
+    panel.readoutNote = readoutNote(in.subject, in.readout, sep);
+    panel.readoutNoteSpoken = readoutNoteSpoken(in.subject, in.readout, sep);
+    panel.readoutValue = readoutValue(in.subject, sep);
+    panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout);
+    panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout);
+    panel.spokenState = spokenState(panel.readout, panel.readoutNoteSpoken, panel.pendingSpoken, sep);
+    return panel;
+}
