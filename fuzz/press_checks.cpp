@@ -25,11 +25,13 @@ bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-bool isFaultMessage(const std::string& m) { return m == messages::Overflow || m == messages::NotANumber; }
+bool isFaultMessage(const std::string& m) {
+    return m == boxText(Refusal::Kind::Overflow) || m == boxText(Refusal::Kind::NotANumber);
+}
 
 // The message a fault of this kind shows.
-const char* messageOf(Fault::Kind kind) {
-    return kind == Fault::Kind::Overflow ? messages::Overflow : messages::NotANumber;
+std::string messageOf(Fault::Kind kind) {
+    return kind == Fault::Kind::Overflow ? boxText(Refusal::Kind::Overflow) : boxText(Refusal::Kind::NotANumber);
 }
 
 // The fault that reading the readout raises, if any: quantity keys read it in
@@ -95,10 +97,10 @@ std::string checkWarnings(Key key, std::span<const std::string> warnings) {
             ++faults;
             // A fault ends the press: nothing can follow its box.
             if (i + 1 != warnings.size()) return "a warning box after the box of a fault";
-        } else if (m == messages::DivisionByZero) {
+        } else if (m == boxText(Refusal::Kind::DivisionByZero)) {
             ++others;
             if (!isOperator(key)) return "the division box from a key that does not divide";
-        } else if (m == messages::InvalidArgument) {
+        } else if (m == boxText(Refusal::Kind::InvalidArgument)) {
             ++others;
             if (key != Key::Decibel) return "the invalid-argument box from a key other than dB";
         } else {
@@ -179,10 +181,10 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
                 return "a press that failed on reading the readout changed the state";
             return {};
         }
-        if (std::find(warnings.begin(), warnings.end(), messages::NotANumber) != warnings.end())
+        if (std::find(warnings.begin(), warnings.end(), boxText(Refusal::Kind::NotANumber)) != warnings.end())
             return "\"Неверное число\" for a readout that reads";
         if (before.state.operandCount == top) {
-            if (!lastWarning || *lastWarning != messages::Overflow || s.operandCount != top)
+            if (!lastWarning || *lastWarning != boxText(Refusal::Kind::Overflow) || s.operandCount != top)
                 return "the count at 32767 did not fault with \"Переполнение\" and keep 32767";
         }
     }
@@ -211,7 +213,7 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     }
 
     if (isOperator(key) && before.state.operandCount == top && before.state.entry == EntryState::Number) {
-        if (warnings.size() != 1 || *lastWarning != messages::Overflow)
+        if (warnings.size() != 1 || *lastWarning != boxText(Refusal::Kind::Overflow))
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
         if (!sameState(before.state, s) || after.panel.readout != before.panel.readout)
             return "an operator that faulted on the count changed the state";

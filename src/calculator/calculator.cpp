@@ -25,9 +25,16 @@ Refusal refusalOf(const Fault& fault) {
 
 }  // namespace
 
-Calculator::Calculator(CalculatorView& view, char separator) : session_(separator), view_(view) {
+Calculator::Calculator(CalculatorView& view, char separator, Language language)
+    : session_(separator), view_(view), language_(language) {
     // What the readout is, before start-up has drawn anything.
-    panel_.readoutDescription = readoutDescription({}, {}, {});
+    panel_.readoutDescription = readoutDescription({}, {}, {}, language_);
+}
+
+void Calculator::setLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    finish(Spoken::Nothing);
 }
 
 // Start-up and "C" run the range switch with their reset.
@@ -55,14 +62,14 @@ void Calculator::act(Quantity q, KeyAction action) {
 std::string Calculator::valueText(Quantity q) const {
     const float stored = registerOf(session_.state, q);
     if (!registerKnown(stored)) return {};
-    return registerWithUnit(stored, q, session_.rangeChecked, session_.separator);
+    return registerWithUnit(stored, q, session_.rangeChecked, session_.separator, language_);
 }
 
 void Calculator::tellMainRowDigitsOff() {
     const Outcome told = MainRowDigitsOff{};
     session_.tellOfReadout(told);
     finish(Spoken::Nothing);
-    view_.announce(spokenAside(told));
+    view_.announce(spokenAside(told, language_));
 }
 
 void Calculator::runQueued() {
@@ -135,7 +142,7 @@ Calculator::Taking Calculator::givenTo(Quantity q) {
 
 void Calculator::record() {
     for (const Outcome& outcome : session_.outcomes) {
-        std::string line = tapeLine(outcome, session_.separator);
+        std::string line = tapeLine(outcome, session_.separator, language_);
         if (line.empty()) continue;
         const bool dropped = tape_.add(std::move(line));
         view_.taped(tape_.newest(), dropped);
@@ -163,13 +170,14 @@ void Calculator::restore(const CalculatorState& state, std::string readout) {
 }
 
 Panel Calculator::panelNow(const ReadoutShown& shown) {
-    return panelOf({shown.state, shown.readout, shown.subject, shown.rangeChecked, session_.separator}, notes_);
+    return panelOf({shown.state, shown.readout, shown.subject, shown.rangeChecked, session_.separator, language_},
+                   notes_);
 }
 
 void Calculator::finish(Spoken spoken) {
     for (const Warning& warning : session_.warnings) {
         view_.draw(panelNow(warning.shown));
-        view_.showWarning(refusalText(warning.refusal, session_.separator));
+        view_.showWarning(refusalText(warning.refusal, session_.separator, language_));
     }
     session_.warnings.clear();
 
@@ -181,14 +189,14 @@ void Calculator::finish(Spoken spoken) {
 
     std::string aside;
     for (const Outcome& outcome : session_.outcomes)
-        if (std::string said = spokenAside(outcome); !said.empty()) aside = std::move(said);
+        if (std::string said = spokenAside(outcome, language_); !said.empty()) aside = std::move(said);
     session_.outcomes.clear();
     if (!aside.empty())
         view_.announce(aside);
     else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
                                         spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
-                                        session_.separator));
+                                        session_.separator, language_));
 }
 
 bool Calculator::run(Key key) {

@@ -16,6 +16,7 @@
 #include "engine/session.h"
 #include "quantities/cycle.h"
 #include "quantities/paste.h"
+#include "texts/language.h"
 #include "texts/panel.h"
 
 // The whole calculator without a window: the engine and the quantity layer
@@ -27,7 +28,12 @@
 // texts that tell the user what the calculator holds.
 class Calculator {
 public:
-    Calculator(CalculatorView& view, char separator);
+    Calculator(CalculatorView& view, char separator, Language language = Language::Russian);
+
+    // The language every text is made in from now on; the panel is drawn
+    // again in it. Lines already on the tape stay as they were written.
+    void setLanguage(Language language);
+    Language language() const { return language_; }
 
     // What the window's load event runs once the window is placed.
     void load();
@@ -104,6 +110,7 @@ private:
 
     Session session_;
     CalculatorView& view_;
+    Language language_;
     Panel panel_;
     KeyNoteMemo notes_;
     // The text pasted last, while it is still the readout's number: a

@@ -5,6 +5,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
+#include "texts/language.h"
 
 // What the calculator holds, as the tooltips show it. A tooltip is no press:
 // these never throw, whatever the state holds.
@@ -28,18 +29,23 @@
 //   "λ = 59,57 м, λ/4 = 14,89 м"
 // rangeChecked is the range box's state; rangeFactor is not read, as it is 0
 // until the first reset.
-std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
+std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator,
+                             Language language = Language::Russian);
 // A register's value in the units the key shows, to the register's seven
 // digits: "5,032921 МГц"; "0 МГц" for 0.
-std::string registerWithUnit(float stored, Quantity q, bool rangeChecked, char separator);
+std::string registerWithUnit(float stored, Quantity q, bool rangeChecked, char separator,
+                             Language language = Language::Russian);
 
 // The same for a register's value alone, in internal units, as if no other
 // register were known.
-std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator);
+std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char separator,
+                             Language language = Language::Russian);
 
 // The same, made for a screen reader, which says it when the key takes the
 // focus: units and deviations in words, no colons or brackets:
 //   "106,9118 пикофарада. Вычисляется из L и F, Z и F или Z и L. E24 100
 //   пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше"
-std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
-std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator);
+std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, bool rangeChecked, char separator,
+                                   Language language = Language::Russian);
+std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator,
+                                   Language language = Language::Russian);

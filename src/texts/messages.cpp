@@ -2,23 +2,28 @@
 #include "texts/messages.h"
 
 #include "quantities/quantity_table.h"
+#include "texts/phrases.h"
 #include "texts/words.h"
 
-std::string quoted(std::string_view excerpt) { return "«" + std::string(excerpt) + "»"; }
+std::string quoted(std::string_view excerpt, Language language) {
+    const Phrases& p = phrasesOf(language);
+    return std::string(p.openQuote) + std::string(excerpt) + std::string(p.closeQuote);
+}
 
-std::string refusalText(const Refusal& refusal, char separator) {
-    const std::string text = quoted(refusal.text);
+std::string refusalText(const Refusal& refusal, char separator, Language language) {
+    const Phrases& p = phrasesOf(language);
+    const std::string text = quoted(refusal.text, language);
     const std::string mark(1, separator);
     switch (refusal.kind) {
-    case Refusal::Kind::DivisionByZero: return messages::DivisionByZero;
-    case Refusal::Kind::InvalidArgument: return messages::InvalidArgument;
-    case Refusal::Kind::Overflow: return messages::Overflow;
-    case Refusal::Kind::NotANumber: return messages::NotANumber;
+    case Refusal::Kind::DivisionByZero: return std::string(p.divisionByZero);
+    case Refusal::Kind::InvalidArgument: return std::string(p.invalidArgument);
+    case Refusal::Kind::Overflow: return std::string(p.overflow);
+    case Refusal::Kind::NotANumber: return std::string(p.notANumberBox);
     case Refusal::Kind::PasteAmbiguous:
-        return "Неоднозначное число " + text + ": тысячи или дробь? Десятичный знак здесь — " +
-               (separator == ',' ? "запятая" : "точка");
-    case Refusal::Kind::PasteTooLong: return "Неверное число: текст длиннее 400 байт";
-    case Refusal::Kind::PasteOutOfRange: return "Число " + text + " вне диапазона калькулятора";
+        return std::string(p.ambiguous) + text + std::string(p.ambiguousWhy) +
+               std::string(separator == ',' ? p.comma : p.point);
+    case Refusal::Kind::PasteTooLong: return std::string(p.tooLong);
+    case Refusal::Kind::PasteOutOfRange: return std::string(p.outOfRangeBefore) + text + std::string(p.outOfRangeAfter);
     case Refusal::Kind::PasteOtherQuantity: {
         // Z and R both take ohms; every other unit has one key.
         const SiUnit unit = specOf(refusal.quantity).unit;
@@ -26,14 +31,15 @@ std::string refusalText(const Refusal& refusal, char separator) {
         int count = 0;
         for (const QuantitySpec& row : QuantityTable)
             if (row.unit == unit) {
-                keys += count++ ? " и " : "";
+                if (count++) keys += p.pairAnd;
                 keys += row.letter;
             }
-        return text + " — " + std::string(wordsOf(refusal.quantity).spoken) +
-               (count > 1 ? "; это значение берут клавиши " : "; это значение берёт клавиша ") + keys;
+        return text + " — " + std::string(wordsOf(refusal.quantity, language).spoken) +
+               std::string(count > 1 ? p.takenByKeys : p.takenByKey) + keys;
     }
     case Refusal::Kind::PasteNotUnderstood: break;
     }
     // A no-break space keeps "47 нФ" on one line where the box wraps.
-    return "Неверное число " + text + ". Понимаю: 12" + mark + "5; 1" + mark + "5E-6; 47\u00A0нФ; 4k7";
+    return std::string(p.notUnderstood) + text + std::string(p.understood) + "12" + mark + "5; 1" + mark +
+           "5E-6; 47\u00A0" + std::string(p.understoodUnit) + "; 4k7";
 }

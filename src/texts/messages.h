@@ -2,26 +2,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/outcome.h"
-
-// Every text the program says to the user in a warning box.
-namespace messages {
-inline constexpr const char* Title = "Ошибка";
-inline constexpr const char* Ok = "ОК";
-inline constexpr const char* DivisionByZero = "На ноль не делится";
-inline constexpr const char* InvalidArgument = "Недопустимый аргумент";
-inline constexpr const char* Overflow = "Переполнение";
-inline constexpr const char* NotANumber = "Неверное число";
-// The journal's "Сохранить…" could not write the file; the system's reason follows.
-inline constexpr const char* JournalNotSaved = "Журнал не сохранён: ";
-}  // namespace messages
+#include "texts/language.h"
 
 // What the box says of a refusal, in one line: for a paste, what was not
 // understood (a short excerpt of the text) and what is; for an ambiguous
 // text, which mark this computer uses; for a value of another quantity,
-// what it measures and which keys take it.
-std::string refusalText(const Refusal& refusal, char separator);
+// what it measures and which keys take it. Every box is titled as
+// phrasesOf(language).title says, with one button named .ok.
+std::string refusalText(const Refusal& refusal, char separator, Language language = Language::Russian);
 
-// A pasted text as a message quotes it: «4u7».
-std::string quoted(std::string_view excerpt);
+// A pasted text as a message quotes it: «4u7», “4u7”.
+std::string quoted(std::string_view excerpt, Language language = Language::Russian);
+
+// The box of a refusal that quotes nothing: "На ноль не делится".
+inline std::string boxText(Refusal::Kind kind, Language language = Language::Russian) {
+    return refusalText(Refusal{kind, {}}, '.', language);
+}

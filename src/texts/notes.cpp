@@ -12,6 +12,7 @@
 #include "texts/describe.h"
 #include "texts/messages.h"
 #include "texts/panel.h"
+#include "texts/phrases.h"
 #include "texts/spoken.h"
 #include "texts/words.h"
 
@@ -42,59 +43,66 @@ std::optional<std::pair<std::string, Operation>> pendingOperation(const Calculat
 
 std::string letter(Quantity q) { return std::string(letterOf(q)); }
 
-// "F = 5,032921 МГц": a register to its seven digits, in the unit its key
-// showed.
-std::string stated(const StoredValue& r, bool rangeChecked, char separator) {
-    return letter(r.quantity) + " = " + registerWithUnit(r.value, r.quantity, rangeChecked, separator);
-}
+// The words of one language and the user's separator, which every sentence
+// below is made with.
+struct Wording {
+    Language language;
+    char separator;
+    const Phrases& p = phrasesOf(language);
 
-// "F 5,032 мегагерца": the number as the readout shows it, for speech.
-std::string spokenStated(Quantity q, std::string_view readout, bool rangeChecked, char separator) {
-    return letter(q) + ' ' + spokenValue(readout, q, rangeChecked, separator);
-}
-
-std::string pairOf(Quantity first, Quantity second) { return letter(first) + " и " + letter(second); }
-
-// Where the value came from, as the note and the tape say it: "с
-// индикатора", "вставлено «4u7»".
-std::string source(const Origin& origin) {
-    return origin.pasted.empty() ? std::string("с индикатора") : "вставлено " + quoted(origin.pasted);
-}
-
-// Why no formula took registers that are known: "U и R разных знаков".
-// Spoken, the same words follow a comma instead of a colon.
-std::string whyNoFormula(const std::vector<Blocked>& blocked, std::string_view lead) {
-    std::string signs, small;
-    for (const Blocked& b : blocked) {
-        std::string& list = b.oppositeSigns ? signs : small;
-        if (!list.empty()) list += ", ";
-        list += pairOf(b.first, b.second);
+    // "F = 5,032921 МГц": a register to its seven digits, in the unit its
+    // key showed.
+    std::string stated(const StoredValue& r, bool rangeChecked) const {
+        return letter(r.quantity) + " = " + registerWithUnit(r.value, r.quantity, rangeChecked, separator, language);
     }
-    std::string why;
-    if (!signs.empty()) why = signs + " разных знаков";
-    if (!small.empty()) why += (why.empty() ? "" : "; ") + ("произведение " + small + " слишком мало");
-    return why.empty() ? why : std::string(lead) + why + ", формулы их не берут";
-}
+    // "F 5,032 мегагерца": the number as the readout shows it, for speech.
+    std::string spokenStated(Quantity q, std::string_view readout, bool rangeChecked) const {
+        return letter(q) + ' ' + spokenValue(readout, q, rangeChecked, separator, language);
+    }
+    std::string pairOf(Quantity first, Quantity second) const {
+        return letter(first) + std::string(p.pairAnd) + letter(second);
+    }
+    std::string quote(std::string_view excerpt) const { return quoted(excerpt, language); }
+    // Where the value came from, as the note and the tape say it: "с
+    // индикатора", "вставлено «4u7»".
+    std::string source(const Origin& origin) const {
+        return origin.pasted.empty() ? std::string(p.fromReadout) : std::string(p.pasted) + ' ' + quote(origin.pasted);
+    }
+    // Why no formula took registers that are known: "U и R разных знаков".
+    // Spoken, the same words follow a comma instead of a colon.
+    std::string whyNoFormula(const std::vector<Blocked>& blocked, std::string_view lead) const {
+        std::string signs, small;
+        for (const Blocked& b : blocked) {
+            std::string& list = b.oppositeSigns ? signs : small;
+            if (!list.empty()) list += ", ";
+            list += pairOf(b.first, b.second);
+        }
+        std::string why;
+        if (!signs.empty()) why = signs + std::string(p.oppositeSigns);
+        if (!small.empty())
+            why += (why.empty() ? "" : "; ") + std::string(p.productOf) + small + std::string(p.tooSmall);
+        return why.empty() ? why : std::string(lead) + why + std::string(p.noFormula);
+    }
+    // What the user had given a key that computed instead: "набранное 12",
+    // "вставленное «4u7»"; for speech without the quotation marks.
+    std::string givenWords(const NotTaken& given, bool forEar) const {
+        if (!given.pasted) return std::string(p.theTyped) + given.given;
+        return std::string(p.thePasted) + (forEar ? given.given : quote(given.given));
+    }
+    std::string levelValue(const LevelComputed& level) const {
+        return writeDigits(level.decibels, 7, separator) + ' ' + std::string(p.decibelSymbol);
+    }
+};
 
-// What the user had given a key that computed instead: "набранное 12",
-// "вставленное «4u7»".
-std::string givenWords(const NotTaken& given) {
-    return given.pasted ? "вставленное " + quoted(given.given) : "набранное " + given.given;
-}
-
-std::string levelValue(const LevelComputed& level, char separator) {
-    return writeDigits(level.decibels, 7, separator) + " дБ";
-}
-
-std::string pasteNote(const NumberPasted& pasted) {
+std::string pasteNote(const NumberPasted& pasted, const Wording& w) {
     const PastedNumber& number = pasted.number;
     if (!number.described()) return {};
     std::string given;
     if (number.multiplier) {
-        given = (number.readout.starts_with('-') ? "-" : "") + quoted(number.quoted);
+        given = (number.readout.starts_with('-') ? "-" : "") + w.quote(number.quoted);
     } else {
-        given = number.written + ' ' + std::string(prefixSymbol(number.prefixPower)) +
-                std::string(wordsOf(specOf(*number.writtenUnit).unit).symbol);
+        given = number.written + ' ' + std::string(prefixSymbol(number.prefixPower, w.language)) +
+                std::string(wordsOf(specOf(*number.writtenUnit).unit, w.language).symbol);
     }
     std::string readout = number.readout;
     if (pasted.signTurned) {
@@ -102,71 +110,72 @@ std::string pasteNote(const NumberPasted& pasted) {
         readout = negated(readout);
     }
     const std::string shown =
-        number.shownAs ? readout + ' ' + std::string(unitSymbolOf(*number.shownAs, pasted.rangeChecked)) : readout;
+        number.shownAs ? readout + ' ' + std::string(unitSymbolOf(*number.shownAs, pasted.rangeChecked, w.language))
+                       : readout;
     std::string note = given == shown ? shown : given + " = " + shown;
     // A part code names no quantity: the key it is pressed for decides.
-    if (number.multiplier) note += ", или в единицах нажатой клавиши величины";
+    if (number.multiplier) note += w.p.multiplier;
     return note;
 }
 
 struct NoteOf {
-    char separator;
+    const Wording& w;
 
     std::string operator()(const QuantityComputed& c) const {
         std::string note =
-            stated(c.result, c.rangeChecked, separator) + ", из " + pairOf(c.first.quantity, c.second.quantity);
-        if (c.frequency) note += "; " + stated({Quantity::F, *c.frequency}, c.rangeChecked, separator);
+            w.stated(c.result, c.rangeChecked) + std::string(w.p.from) + w.pairOf(c.first.quantity, c.second.quantity);
+        if (c.frequency) note += "; " + w.stated({Quantity::F, *c.frequency}, c.rangeChecked);
         if (c.notTaken)
-            note += "; " + givenWords(*c.notTaken) +
-                    " не принято — группа уже решена (сброс всего — C, Delete; задать только " +
-                    letter(c.result.quantity) + " — «Задать из индикатора» в меню клавиши)";
+            note += "; " + w.givenWords(*c.notTaken, false) + std::string(w.p.notTaken) + letter(c.result.quantity) +
+                    std::string(w.p.notTakenEnd);
         return note;
     }
     std::string operator()(const QuantityTaken& t) const {
-        return stated(t.taken, t.rangeChecked, separator) + ", " + source(t.origin) + whyNoFormula(t.blocked, ": ");
+        return w.stated(t.taken, t.rangeChecked) + ", " + w.source(t.origin) + w.whyNoFormula(t.blocked, ": ");
     }
     std::string operator()(const QuantitySet& s) const {
-        return stated(s.set, s.rangeChecked, separator) + ", задано (" + source(s.origin) + ")";
+        return w.stated(s.set, s.rangeChecked) + ", " + std::string(w.p.set) + " (" + w.source(s.origin) + ")";
     }
     std::string operator()(const LevelComputed& l) const {
-        return levelValue(l, separator) + (l.powerRatio ? ", по мощности (после P)" : ", по напряжению");
+        return w.levelValue(l) + std::string(l.powerRatio ? w.p.powerRatio : w.p.voltageRatio);
     }
-    std::string operator()(const NumberPasted& p) const { return pasteNote(p); }
-    std::string operator()(const MainRowDigitsOff&) const { return std::string(MainRowDigitsNote); }
+    std::string operator()(const NumberPasted& p) const { return pasteNote(p, w); }
+    std::string operator()(const MainRowDigitsOff&) const { return std::string(w.p.mainRowDigits); }
     std::string operator()(const Calculated&) const { return {}; }
     std::string operator()(const QuantityForgotten&) const { return {}; }
 };
 
 struct SpokenNoteOf {
+    const Wording& w;
     std::string_view readout;
-    char separator;
 
     std::string operator()(const QuantityComputed& c) const {
         const Quantity q = c.result.quantity;
-        std::string spoken =
-            spokenStated(q, readout, c.rangeChecked, separator) + ", из " + pairOf(c.first.quantity, c.second.quantity);
+        std::string spoken = w.spokenStated(q, readout, c.rangeChecked) + std::string(w.p.from) +
+                             w.pairOf(c.first.quantity, c.second.quantity);
         if (c.notTaken)
-            spoken += ". " + std::string(c.notTaken->pasted ? "вставленное " : "набранное ") + c.notTaken->given +
-                      " не принято, группа уже решена. Сброс всего, C или Delete. Задать только " + letter(q) +
-                      ", пункт Задать из индикатора в меню клавиши";
+            spoken += ". " + w.givenWords(*c.notTaken, true) + std::string(w.p.notTakenSpoken) + letter(q) +
+                      std::string(w.p.notTakenSpokenEnd);
         return spoken;
     }
     std::string operator()(const QuantityTaken& t) const {
-        return spokenStated(t.taken.quantity, readout, t.rangeChecked, separator) +
-               (t.origin.pasted.empty() ? ", с индикатора" : ", вставлено") + whyNoFormula(t.blocked, ", ");
+        return w.spokenStated(t.taken.quantity, readout, t.rangeChecked) + ", " +
+               std::string(t.origin.pasted.empty() ? w.p.fromReadout : w.p.pasted) + w.whyNoFormula(t.blocked, ", ");
     }
     std::string operator()(const QuantitySet& s) const {
-        return spokenStated(s.set.quantity, readout, s.rangeChecked, separator) + ", задано";
+        return w.spokenStated(s.set.quantity, readout, s.rangeChecked) + ", " + std::string(w.p.set);
     }
     std::string operator()(const LevelComputed& l) const {
-        return spokenNumber(readout, separator) + ' ' +
-               std::string(agreeing(readout, separator, "децибел", "децибела")) +
-               (l.powerRatio ? ", по мощности, после P" : ", по напряжению");
+        return spokenNumber(readout, w.separator, w.language) + ' ' +
+               std::string(
+                   agreeing(readout, w.separator, w.p.decibelOne, w.p.decibelFew, w.p.decibelMany, w.language)) +
+               std::string(l.powerRatio ? w.p.powerRatioSpoken : w.p.voltageRatio);
     }
     std::string operator()(const NumberPasted& p) const {
         if (!p.number.described()) return {};
-        return "вставлено " + (p.number.shownAs ? spokenValue(readout, *p.number.shownAs, p.rangeChecked, separator)
-                                                : spokenNumber(readout, separator));
+        return std::string(w.p.pasted) + ' ' +
+               (p.number.shownAs ? spokenValue(readout, *p.number.shownAs, p.rangeChecked, w.separator, w.language)
+                                 : spokenNumber(readout, w.separator, w.language));
     }
     std::string operator()(const MainRowDigitsOff&) const { return {}; }
     std::string operator()(const Calculated&) const { return {}; }
@@ -174,32 +183,32 @@ struct SpokenNoteOf {
 };
 
 struct TapeLineOf {
-    char separator;
+    const Wording& w;
 
+    std::string operand(const TaggedValue& value) const { return operandText(value, w.separator); }
     std::string operator()(const Calculated& c) const {
-        return operandText(c.first, separator) + ' ' + operatorCaption(c.op) + ' ' + operandText(c.second, separator) +
-               " = " + operandText(c.result, separator);
+        return operand(c.first) + ' ' + operatorCaption(c.op) + ' ' + operand(c.second) + " = " + operand(c.result);
     }
     std::string operator()(const QuantityComputed& c) const {
-        std::string line = stated(c.result, c.rangeChecked, separator) + " (" +
-                           stated(c.first, c.rangeChecked, separator) + ", " +
-                           stated(c.second, c.rangeChecked, separator) + ")";
-        if (c.frequency) line += "; " + stated({Quantity::F, *c.frequency}, c.rangeChecked, separator);
+        std::string line = w.stated(c.result, c.rangeChecked) + " (" + w.stated(c.first, c.rangeChecked) + ", " +
+                           w.stated(c.second, c.rangeChecked) + ")";
+        if (c.frequency) line += "; " + w.stated({Quantity::F, *c.frequency}, c.rangeChecked);
         return line;
     }
     std::string operator()(const QuantityTaken& t) const {
-        return stated(t.taken, t.rangeChecked, separator) + " (" + source(t.origin) + ")";
+        return w.stated(t.taken, t.rangeChecked) + " (" + w.source(t.origin) + ")";
     }
     std::string operator()(const QuantitySet& s) const {
         return letter(s.set.quantity) +
-               " := " + registerWithUnit(s.set.value, s.set.quantity, s.rangeChecked, separator) + " (задано)";
+               " := " + registerWithUnit(s.set.value, s.set.quantity, s.rangeChecked, w.separator, w.language) + " (" +
+               std::string(w.p.set) + ")";
     }
-    std::string operator()(const QuantityForgotten& f) const { return letter(f.quantity) + " забыто"; }
+    std::string operator()(const QuantityForgotten& f) const { return letter(f.quantity) + std::string(w.p.forgotten); }
     std::string operator()(const LevelComputed& l) const {
         // The level as the readout rounds it, its one decimal always
         // written: "6,0" on the tape where the readout shows [6].
-        return "дБ: " + writeFixed(l.shown, 1, separator) + (l.powerRatio ? " (по мощности " : " (по напряжению ") +
-               l.ratio + ")";
+        return std::string(w.p.decibelSymbol) + ": " + writeFixed(l.shown, 1, w.separator) +
+               std::string(l.powerRatio ? w.p.powerRatioTape : w.p.voltageRatioTape) + l.ratio + ")";
     }
     std::string operator()(const NumberPasted&) const { return {}; }
     std::string operator()(const MainRowDigitsOff&) const { return {}; }
@@ -222,54 +231,63 @@ std::string describePending(const CalculatorState& state, char separator) {
     return pending ? pending->first + ' ' + operatorCaption(pending->second) : std::string();
 }
 
-std::string spokenPending(const CalculatorState& state, char separator) {
+std::string spokenPending(const CalculatorState& state, char separator, Language language) {
     const auto pending = pendingOperation(state, separator);
-    return pending ? spokenNumber(pending->first, separator) + ' ' +
-                         std::string(keyWordsOf(operatorKey(pending->second)).spoken)
+    return pending ? spokenNumber(pending->first, separator, language) + ' ' +
+                         std::string(keyWordsOf(operatorKey(pending->second), language).spoken)
                    : std::string();
 }
 
-std::string readoutNote(const ReadoutSubject& subject, std::string_view, char separator) {
-    return subject ? said(NoteOf{separator}, *subject) : std::string();
+std::string readoutNote(const ReadoutSubject& subject, char separator, Language language) {
+    const Wording w{language, separator};
+    return subject ? said(NoteOf{w}, *subject) : std::string();
 }
 
-std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator) {
-    return subject ? said(SpokenNoteOf{readout, separator}, *subject) : std::string();
+std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator,
+                              Language language) {
+    const Wording w{language, separator};
+    return subject ? said(SpokenNoteOf{w, readout}, *subject) : std::string();
 }
 
-std::string readoutValue(const ReadoutSubject& subject, char separator) {
+std::string readoutValue(const ReadoutSubject& subject, char separator, Language language) {
     if (!subject) return {};
+    const Wording w{language, separator};
     try {
         if (const auto* c = std::get_if<QuantityComputed>(&*subject))
-            return registerWithUnit(c->result.value, c->result.quantity, c->rangeChecked, separator);
+            return registerWithUnit(c->result.value, c->result.quantity, c->rangeChecked, separator, language);
         if (const auto* t = std::get_if<QuantityTaken>(&*subject))
-            return registerWithUnit(t->taken.value, t->taken.quantity, t->rangeChecked, separator);
+            return registerWithUnit(t->taken.value, t->taken.quantity, t->rangeChecked, separator, language);
         if (const auto* s = std::get_if<QuantitySet>(&*subject))
-            return registerWithUnit(s->set.value, s->set.quantity, s->rangeChecked, separator);
-        if (const auto* l = std::get_if<LevelComputed>(&*subject)) return levelValue(*l, separator);
+            return registerWithUnit(s->set.value, s->set.quantity, s->rangeChecked, separator, language);
+        if (const auto* l = std::get_if<LevelComputed>(&*subject)) return w.levelValue(*l);
     } catch (const std::exception&) {}
     return {};
 }
 
-std::string tapeLine(const Outcome& outcome, char separator) { return said(TapeLineOf{separator}, outcome); }
+std::string tapeLine(const Outcome& outcome, char separator, Language language) {
+    const Wording w{language, separator};
+    return said(TapeLineOf{w}, outcome);
+}
 
-std::string spokenAside(const Outcome& outcome) {
-    if (const auto* f = std::get_if<QuantityForgotten>(&outcome)) return letter(f->quantity) + " забыто";
-    if (std::holds_alternative<MainRowDigitsOff>(outcome)) return std::string(MainRowDigitsSpoken);
+std::string spokenAside(const Outcome& outcome, Language language) {
+    const Phrases& p = phrasesOf(language);
+    if (const auto* f = std::get_if<QuantityForgotten>(&outcome)) return letter(f->quantity) + std::string(p.forgotten);
+    if (std::holds_alternative<MainRowDigitsOff>(outcome)) return std::string(p.mainRowDigitsSpoken);
     return {};
 }
 
 std::string spokenAfterPress(std::string_view readout, std::string_view noteSpoken, std::string_view pendingSpoken,
-                             bool operationWaits, char separator) {
-    if (operationWaits && !pendingSpoken.empty()) return "ожидает " + std::string(pendingSpoken);
+                             bool operationWaits, char separator, Language language) {
+    if (operationWaits && !pendingSpoken.empty())
+        return std::string(phrasesOf(language).pending) + std::string(pendingSpoken);
     if (!noteSpoken.empty()) return std::string(noteSpoken);
-    return spokenNumber(readout, separator);
+    return spokenNumber(readout, separator, language);
 }
 
 std::string spokenState(std::string_view readout, std::string_view noteSpoken, std::string_view pendingSpoken,
-                        char separator) {
-    std::string state = noteSpoken.empty() ? spokenNumber(readout, separator) : std::string(noteSpoken);
-    if (!pendingSpoken.empty()) state += ", ожидает " + std::string(pendingSpoken);
+                        char separator, Language language) {
+    std::string state = noteSpoken.empty() ? spokenNumber(readout, separator, language) : std::string(noteSpoken);
+    if (!pendingSpoken.empty()) state += ", " + std::string(phrasesOf(language).pending) + std::string(pendingSpoken);
     return state;
 }
 
@@ -277,28 +295,31 @@ namespace {
 
 // The parts the readout's texts tell, in order, each only when it has
 // something to tell.
-std::vector<std::string> readoutParts(std::string_view note, std::string_view pending, std::string_view readout) {
+std::vector<std::string> readoutParts(std::string_view note, std::string_view pending, std::string_view readout,
+                                      const Phrases& p) {
     std::vector<std::string> parts;
     if (!note.empty()) parts.emplace_back(note);
-    if (!pending.empty()) parts.push_back("Ожидает второго числа: " + std::string(pending));
-    if (readout.size() > ReadoutShownWhole) parts.push_back("Число целиком: " + std::string(readout));
+    if (!pending.empty()) parts.push_back(std::string(p.waitsFor) + std::string(pending));
+    if (readout.size() > ReadoutShownWhole) parts.push_back(std::string(p.wholeNumber) + std::string(readout));
     return parts;
 }
 
 }  // namespace
 
-std::string readoutTip(std::string_view note, std::string_view pending, std::string_view readout) {
+std::string readoutTip(std::string_view note, std::string_view pending, std::string_view readout, Language language) {
     std::string tip;
-    for (const std::string& part : readoutParts(note, pending, readout)) {
+    for (const std::string& part : readoutParts(note, pending, readout, phrasesOf(language))) {
         if (!tip.empty()) tip += '\n';
         tip += part;
     }
     return tip;
 }
 
-std::string readoutDescription(std::string_view note, std::string_view pending, std::string_view readout) {
-    std::string description = "Индикатор";
-    for (const std::string& part : readoutParts(note, pending, readout))
+std::string readoutDescription(std::string_view note, std::string_view pending, std::string_view readout,
+                               Language language) {
+    const Phrases& p = phrasesOf(language);
+    std::string description(p.readout);
+    for (const std::string& part : readoutParts(note, pending, readout, p))
         description += ". " + part;
     return description;
 }

@@ -22,8 +22,8 @@ std::array<std::optional<Quantity>, 3> registersRead(Quantity q) {
 
 }  // namespace
 
-KeyFacts keyFactsOf(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
-    KeyFacts facts{q, {}, rangeChecked, separator};
+KeyFacts keyFactsOf(const CalculatorState& state, Quantity q, bool rangeChecked, char separator, Language language) {
+    KeyFacts facts{q, {}, rangeChecked, separator, language};
     const auto read = registersRead(q);
     for (std::size_t i = 0; i < read.size(); ++i)
         if (read[i]) facts.registers[i] = registerOf(state, *read[i]);
@@ -37,8 +37,8 @@ KeyNote keyNoteOf(const KeyFacts& facts) {
     const auto read = registersRead(facts.quantity);
     for (std::size_t i = 0; i < read.size(); ++i)
         if (read[i]) registerOf(held, *read[i]) = facts.registers[i];
-    return {describeQuantity(held, facts.quantity, facts.rangeChecked, facts.separator),
-            describeQuantitySpoken(held, facts.quantity, facts.rangeChecked, facts.separator)};
+    return {describeQuantity(held, facts.quantity, facts.rangeChecked, facts.separator, facts.language),
+            describeQuantitySpoken(held, facts.quantity, facts.rangeChecked, facts.separator, facts.language)};
 }
 
 const KeyNote& KeyNoteMemo::noteOf(const KeyFacts& facts) {
@@ -50,25 +50,26 @@ const KeyNote& KeyNoteMemo::noteOf(const KeyFacts& facts) {
 Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo) {
     Panel panel;
     const char sep = in.separator;
+    const Language language = in.language;
     panel.readout = in.readout;
     panel.rangeChecked = in.rangeChecked;
     for (const QuantitySpec& row : QuantityTable) {
         const Quantity q = row.quantity;
         const int i = indexOf(q);
-        panel.captions[i] = captionOf(q, in.rangeChecked);
-        panel.spokenNames[i] = keySpokenName(quantityKey(q), in.rangeChecked, sep);
+        panel.captions[i] = captionOf(q, in.rangeChecked, language);
+        panel.spokenNames[i] = keySpokenName(quantityKey(q), in.rangeChecked, sep, language);
         panel.known[i] = registerKnown(registerOf(in.state, q));
-        const KeyNote& note = memo.noteOf(keyFactsOf(in.state, q, in.rangeChecked, sep));
+        const KeyNote& note = memo.noteOf(keyFactsOf(in.state, q, in.rangeChecked, sep, language));
         panel.keyNotes[i] = note.tip;
         panel.keyNotesSpoken[i] = note.spoken;
     }
     panel.pending = describePending(in.state, sep);
-    panel.pendingSpoken = spokenPending(in.state, sep);
-    panel.readoutNote = readoutNote(in.subject, in.readout, sep);
-    panel.readoutNoteSpoken = readoutNoteSpoken(in.subject, in.readout, sep);
-    panel.readoutValue = readoutValue(in.subject, sep);
-    panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout);
-    panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout);
-    panel.spokenState = spokenState(panel.readout, panel.readoutNoteSpoken, panel.pendingSpoken, sep);
+    panel.pendingSpoken = spokenPending(in.state, sep, language);
+    panel.readoutNote = readoutNote(in.subject, sep, language);
+    panel.readoutNoteSpoken = readoutNoteSpoken(in.subject, in.readout, sep, language);
+    panel.readoutValue = readoutValue(in.subject, sep, language);
+    panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout, language);
+    panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout, language);
+    panel.spokenState = spokenState(panel.readout, panel.readoutNoteSpoken, panel.pendingSpoken, sep, language);
     return panel;
 }

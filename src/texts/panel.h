@@ -11,6 +11,7 @@
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
 #include "engine/session.h"
+#include "texts/language.h"
 
 // The longest readout the window shows whole, in a smaller size of its font
 // where it must; a longer one shows its first and last digits, and the
@@ -67,9 +68,11 @@ struct KeyFacts {
     std::array<float, 3> registers;
     bool rangeChecked;
     char separator;
+    Language language;
 
     bool operator==(const KeyFacts& other) const {
-        if (quantity != other.quantity || rangeChecked != other.rangeChecked || separator != other.separator)
+        if (quantity != other.quantity || rangeChecked != other.rangeChecked || separator != other.separator ||
+            language != other.language)
             return false;
         // NaN is the same fact as NaN.
         for (std::size_t i = 0; i < registers.size(); ++i)
@@ -78,7 +81,7 @@ struct KeyFacts {
         return true;
     }
 };
-KeyFacts keyFactsOf(const CalculatorState& state, Quantity q, bool rangeChecked, char separator);
+KeyFacts keyFactsOf(const CalculatorState& state, Quantity q, bool rangeChecked, char separator, Language language);
 
 struct KeyNote {
     std::string tip, spoken;
@@ -106,6 +109,7 @@ struct PanelInputs {
     const ReadoutSubject& subject;
     bool rangeChecked;
     char separator;
+    Language language = Language::Russian;
 };
 Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo);
 inline Panel panelOf(const PanelInputs& in) {

@@ -24,8 +24,7 @@
 #include <vector>
 
 #include "quantities/quantity_table.h"
-#include "texts/messages.h"
-#include "texts/ui_words.h"
+#include "texts/phrases.h"
 #include "texts/words.h"
 #include "ui/calculator_icon.xpm"
 #include "ui/centring.h"
@@ -101,7 +100,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     setObjectName(QStringLiteral("Calculator"));
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleCalculatorWindow), true);
     Q_UNUSED(factoryInstalled);
-    setWindowTitle(fromUtf8(ui_words::WindowTitle));
+    setWindowTitle(fromUtf8(ProgramName));
     setWindowIcon(calculatorIcon());
     // Minimise and close, no maximise: the window has one size only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -118,6 +117,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     setAutoFillBackground(true);
 
     buildControls();
+    retranslate();
     installEventFilter(this);
     button(Key::Equals)->setFocus(Qt::OtherFocusReason);
 }
@@ -144,21 +144,21 @@ void CalculatorWindow::buildControls() {
 
     // Numbers go out and come in through the readout's context menu, as well
     // as by the clipboard's keys (routeKeyPress).
-    auto* copy = new QAction(fromUtf8(ui_words::Copy), readout_);
+    auto* copy = phrased(new QAction(readout_), &Phrases::copy);
     copy->setObjectName(QStringLiteral("CopyReadout"));
     connect(copy, &QAction::triggered, this, [this] { copyReadout(); });
     readout_->addAction(copy);
     // The readout shows a result cut to its digits; the register has them all.
-    copyWithUnit_ = new QAction(fromUtf8(ui_words::CopyWithUnit), readout_);
+    copyWithUnit_ = phrased(new QAction(readout_), &Phrases::copyWithUnit);
     copyWithUnit_->setObjectName(QStringLiteral("CopyReadoutWithUnit"));
     copyWithUnit_->setEnabled(false);
     connect(copyWithUnit_, &QAction::triggered, this, [this] { copyToClipboard(calculator_.panel().readoutValue); });
     readout_->addAction(copyWithUnit_);
-    auto* paste = new QAction(fromUtf8(ui_words::Paste), readout_);
+    auto* paste = phrased(new QAction(readout_), &Phrases::paste);
     paste->setObjectName(QStringLiteral("PasteReadout"));
     connect(paste, &QAction::triggered, this, [this] { pasteClipboard(); });
     readout_->addAction(paste);
-    auto* journal = new QAction(fromUtf8(ui_words::OpenJournal), readout_);
+    auto* journal = phrased(new QAction(readout_), &Phrases::openJournal);
     journal->setObjectName(QStringLiteral("OpenJournal"));
     // Shown beside the item; the readout never has the focus, so the key
     // itself is the key routing's (isJournalKey), by its place as well.
@@ -171,7 +171,8 @@ void CalculatorWindow::buildControls() {
     // The remembered choices come last in the menu.
     choices_ = new Choices(this);
     connect(choices_->stayOnTop(), &QAction::toggled, this, [this](bool on) { stayOnTop(on); });
-    readout_->addActions({choices_->stayOnTop(), choices_->mainRowDigits()});
+    connect(choices_->english(), &QAction::toggled, this, [this] { useLanguage(choices_->language()); });
+    readout_->addActions({choices_->english(), choices_->stayOnTop(), choices_->mainRowDigits()});
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
@@ -208,15 +209,15 @@ void CalculatorWindow::buildControls() {
 // whole.
 void CalculatorWindow::addQuantityMenu(QPushButton& key, Quantity quantity) {
     const QString letter = fromUtf8(letterOf(quantity));
-    auto* set = new QAction(fromUtf8(ui_words::SetFromReadout), &key);
+    auto* set = phrased(new QAction(&key), &Phrases::setFromReadout);
     set->setObjectName(letter + QStringLiteral("SetFromReadout"));
     connect(set, &QAction::triggered, this,
             [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::SetFromReadout); });
-    auto* forget = new QAction(fromUtf8(ui_words::Forget), &key);
+    auto* forget = phrased(new QAction(&key), &Phrases::forget);
     forget->setObjectName(letter + QStringLiteral("Forget"));
     connect(forget, &QAction::triggered, this,
             [this, quantity] { calculator_.act(quantity, Calculator::KeyAction::Forget); });
-    auto* copy = new QAction(fromUtf8(ui_words::CopyValue), &key);
+    auto* copy = phrased(new QAction(&key), &Phrases::copyValue);
     copy->setObjectName(letter + QStringLiteral("CopyValue"));
     connect(copy, &QAction::triggered, this, [this, quantity] { copyToClipboard(calculator_.valueText(quantity)); });
     key.addActions({set, forget, copy});
@@ -252,6 +253,34 @@ void CalculatorWindow::draw(const Panel& panel) {
     if (copyWithUnit_->isEnabled() == panel.readoutValue.empty())
         copyWithUnit_->setEnabled(!panel.readoutValue.empty());
     button(Key::Range)->setChecked(panel.rangeChecked);
+}
+
+QAction* CalculatorWindow::phrased(QAction* action, std::string_view Phrases::*words) {
+    phrased_.push_back({action, words});
+    return action;
+}
+
+void CalculatorWindow::useLanguage(Language language) {
+    calculator_.setLanguage(language);
+    retranslate();
+}
+
+// The words the panel does not carry: the menus, the keys other than the
+// quantity keys, the choices and the journal. The panel's own come with the
+// calculator's next drawing.
+void CalculatorWindow::retranslate() {
+    const Language language = calculator_.language();
+    const Phrases& p = phrasesOf(language);
+    for (const auto& [action, words] : phrased_)
+        action->setText(fromUtf8(p.*words));
+    for (const ControlSpec& control : ControlTable) {
+        if (isQuantity(control.key)) continue;
+        QPushButton* b = button(control.key);
+        b->setText(fromUtf8(captionOf(control.key, false, language)));
+        b->setAccessibleName(QString::fromStdString(keySpokenName(control.key, false, separator_, language)));
+    }
+    choices_->retranslate(language);
+    if (journal_) journal_->retranslate();
 }
 
 void CalculatorWindow::taped(std::string_view, bool oldestDropped) {
@@ -291,8 +320,9 @@ void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
 void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
 
 void CalculatorWindow::showWarning(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, fromUtf8(messages::Title), fromUtf8(text), QMessageBox::Ok, this);
-    nameWarningButton(box);
+    const Language language = calculator_.language();
+    QMessageBox box(QMessageBox::Warning, fromUtf8(phrasesOf(language).title), fromUtf8(text), QMessageBox::Ok, this);
+    nameWarningButton(box, language);
     if (pressedByKey_) pressedByKey_->setFocus(Qt::OtherFocusReason);
     placeBelowTopRow(box);
     box.exec();

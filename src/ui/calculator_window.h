@@ -5,9 +5,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/calculator_view.h"
+#include "texts/phrases.h"
 #include "ui/announcer.h"
 #include "ui/choices.h"
 #include "ui/readout_label.h"
@@ -50,6 +54,9 @@ public:
     // The choices of the readout's menu; main.cpp tells them where they are kept.
     Choices& choices() const { return *choices_; }
     Calculator& calculator() { return calculator_; }
+    // Every word of the window, its menus and the journal in `language`
+    // from now on: what the English choice and the command line ask for.
+    void useLanguage(Language language);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +83,9 @@ private:
     void stayOnTop(bool on);
     void pasteClipboard();
     void addQuantityMenu(QPushButton& key, Quantity quantity);
+    // An action whose text is the given words of the window's language.
+    QAction* phrased(QAction* action, std::string_view Phrases::*words);
+    void retranslate();
 
     Calculator calculator_;
     Announcer announcer_;
@@ -91,6 +101,7 @@ private:
     QAction* copyWithUnit_ = nullptr;
     std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
     JournalWindow* journal_ = nullptr;
+    std::vector<std::pair<QAction*, std::string_view Phrases::*>> phrased_;
 };
 
 // The user's decimal separator when it is one plain character, else a point.

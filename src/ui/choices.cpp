@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/choices.h"
 
-#include "texts/ui_words.h"
+#include "texts/phrases.h"
+#include "texts/words.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ namespace {
 
 const QString StayOnTopKey = QStringLiteral("StayOnTop");
 const QString MainRowDigitsKey = QStringLiteral("MainRowDigits");
+const QString EnglishKey = QStringLiteral("English");
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QAction* checkItem(const QString& text, const QString& name, QObject* parent) {
     auto* action = new QAction(text, parent);
@@ -34,13 +38,28 @@ bool isOn(const QVariant& value) {
 
 Choices::Choices(QObject* parent)
     : QObject(parent),
-      stayOnTop_(checkItem(QString::fromUtf8(ui_words::StayOnTop.data(), qsizetype(ui_words::StayOnTop.size())),
-                           StayOnTopKey, this)),
-      mainRowDigits_(
-          checkItem(QString::fromUtf8(ui_words::MainRowDigits.data(), qsizetype(ui_words::MainRowDigits.size())),
-                    MainRowDigitsKey, this)) {
+      stayOnTop_(checkItem({}, StayOnTopKey, this)),
+      mainRowDigits_(checkItem({}, MainRowDigitsKey, this)),
+      // Named in both languages, so that a user who reads only one finds it.
+      english_(checkItem(fromUtf8(EnglishItem), EnglishKey, this)) {
     connect(stayOnTop_, &QAction::toggled, this, [this](bool on) { remember(StayOnTopKey, on); });
     connect(mainRowDigits_, &QAction::toggled, this, [this](bool on) { remember(MainRowDigitsKey, on); });
+    connect(english_, &QAction::toggled, this, [this](bool on) { remember(EnglishKey, on); });
+    retranslate(Language::Russian);
+}
+
+void Choices::retranslate(Language language) {
+    const Phrases& p = phrasesOf(language);
+    stayOnTop_->setText(fromUtf8(p.stayOnTop));
+    mainRowDigits_->setText(fromUtf8(p.mainRowDigitsItem));
+}
+
+Language Choices::language() const { return english_->isChecked() ? Language::English : Language::Russian; }
+
+void Choices::useForThisRun(Language language) {
+    forThisRun_ = true;
+    english_->setChecked(language == Language::English);
+    forThisRun_ = false;
 }
 
 Choices::~Choices() = default;
@@ -53,6 +72,7 @@ void Choices::keepIn(std::unique_ptr<QSettings> settings) {
     // Read before they are kept: setting the items writes nothing back.
     stayOnTop_->setChecked(isOn(settings->value(StayOnTopKey)));
     mainRowDigits_->setChecked(isOn(settings->value(MainRowDigitsKey)));
+    english_->setChecked(isOn(settings->value(EnglishKey)));
     settings_ = std::move(settings);
 }
 
@@ -79,6 +99,7 @@ bool Choices::firstMainRowDigit() { return !std::exchange(mainRowDigitTold_, tru
 // Written at once: the program ends by its window's close box, and a choice
 // must hold for the next run whatever ends this one.
 void Choices::remember(const QString& key, bool on) {
+    if (forThisRun_) return;
     if (!settings_ && openLater_) settings_ = std::exchange(openLater_, {})();
     if (!settings_) return;
     settings_->setValue(key, on);

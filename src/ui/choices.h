@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "texts/language.h"
+
 class QAction;
 
-// The two choices of the readout's menu, the only things the program
-// remembers between runs: "Поверх других окон" and "Цифры основной
-// клавиатуры", check items that start off. Until keepIn() is called nothing is
+// The three choices of the readout's menu, the only things the program
+// remembers between runs: "Поверх других окон", "Цифры основной клавиатуры"
+// and English in place of Russian, check items that start off. Until keepIn() is called nothing is
 // read or written: the window tests, which make their own windows, never see
 // a user's choices and never change them.
 class Choices : public QObject {
@@ -24,6 +26,13 @@ public:
     QAction* stayOnTop() const { return stayOnTop_; }
     QAction* mainRowDigits() const { return mainRowDigits_; }
     bool mainRowDigitsOn() const;
+    QAction* english() const { return english_; }
+    Language language() const;
+    // The language the command line asked for: the item shows it, and
+    // nothing is written, so the next run has the remembered one again.
+    void useForThisRun(Language language);
+    // The items' words in the window's language.
+    void retranslate(Language language);
 
     // Sets the items to what `settings` remembers (their handlers run, as for
     // a click) and writes every later change there at once. A setting that is
@@ -46,6 +55,8 @@ private:
 
     QAction* stayOnTop_;
     QAction* mainRowDigits_;
+    QAction* english_;
+    bool forThisRun_ = false;
     std::unique_ptr<QSettings> settings_;
     std::function<std::unique_ptr<QSettings>()> openLater_;
     bool mainRowDigitTold_ = false;

@@ -71,12 +71,28 @@ bool isQtFlag(std::string_view option) {
 
 bool isOurs(std::string_view arg) { return arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v"; }
 
+// "--language en" or "--language=en": the value, or nullopt for another
+// argument. A "--language" with no value has an empty one.
+std::optional<std::string_view> languageValue(int argc, const char* const* argv, int& i) {
+    const std::string_view arg = argv[i];
+    constexpr std::string_view Option = "--language";
+    if (arg == Option) return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+    if (arg.starts_with(Option) && arg.size() > Option.size() && arg[Option.size()] == '=')
+        return arg.substr(Option.size() + 1);
+    return std::nullopt;
+}
+
 // The first argument that looks like an option and is no option of ours or
 // Qt's; a lone "-" is no option.
 std::optional<std::string_view> firstUnknown(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (isOurs(arg)) return std::nullopt;
+        if (const auto value = languageValue(argc, argv, i)) {
+            // Only the two languages the window speaks.
+            if (!languageOfCode(*value)) return arg;
+            continue;
+        }
         const std::string_view option = qtOption(arg);
         if (takesValue(option)) {
             ++i;
@@ -191,6 +207,18 @@ Request requestOf(int argc, const char* const* argv) {
     return Request::Window;
 }
 
+std::optional<Language> languageOption(int argc, const char* const* argv) {
+    std::optional<Language> language;
+    for (int i = 1; i < argc; ++i) {
+        if (const auto value = languageValue(argc, argv, i)) {
+            if (const auto chosen = languageOfCode(*value)) language = chosen;
+            continue;
+        }
+        if (takesValue(qtOption(argv[i]))) ++i;
+    }
+    return language;
+}
+
 std::string unknownOptionLine(int argc, const char* const* argv, Language language) {
     const std::string option(firstUnknown(argc, argv).value_or(""));
     return language == Language::Russian
@@ -200,12 +228,13 @@ std::string unknownOptionLine(int argc, const char* const* argv, Language langua
 
 std::string usageText(Language language) {
     if (language == Language::Russian)
-        return "Использование: vychislitel [--help | --version] [параметры Qt]\n"
+        return "Использование: vychislitel [--help | --version] [--language ru|en] [параметры Qt]\n"
                "Калькулятор радиолюбителя: арифметика, колебательный контур (L, C, F, Z),\n"
                "закон Ома (R, U, I, P) и децибелы.\n"
                "\n"
                "  -h, --help       показать эту справку и выйти\n"
                "  -v, --version    показать версию и выйти\n"
+               "  --language ru|en язык окна на этот запуск: русский или английский\n"
                "\n"
                "Параметры Qt (-platform, -style, -reverse, -qwindowgeometry и другие)\n"
                "передаются Qt.\n"
@@ -214,9 +243,10 @@ std::string usageText(Language language) {
                "клавиши величины («Задать из индикатора», «Забыть значение»,\n"
                "«Копировать значение») или индикатора.\n"
                "\n"
-               "Программа запоминает только два пункта меню индикатора: «Поверх других\n"
-               "окон» и «Цифры основной клавиатуры» (цифры и знаки основной клавиатуры\n"
-               "набирают, как цифровой блок). Они хранятся в\n"
+               "Программа запоминает только три пункта меню индикатора: «Поверх других\n"
+               "окон», «Цифры основной клавиатуры» (цифры и знаки основной клавиатуры\n"
+               "набирают, как цифровой блок) и «English — английский» (окно на\n"
+               "английском; --language решает за него на один запуск). Они хранятся в\n"
 #ifdef _WIN32
                "реестре, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, а если\n"
                "рядом с программой есть файл portable, в vychislitel.ini рядом с ней.\n";
@@ -224,12 +254,13 @@ std::string usageText(Language language) {
                "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
                "(обычно ~/.config/vychislitel/vychislitel.conf).\n";
 #endif
-    return "Usage: vychislitel [--help | --version] [Qt options]\n"
+    return "Usage: vychislitel [--help | --version] [--language ru|en] [Qt options]\n"
            "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
            "Ohm's law (R, U, I, P) and decibels.\n"
            "\n"
            "  -h, --help       show this help and exit\n"
            "  -v, --version    show the version and exit\n"
+           "  --language ru|en the window's language for this run: Russian or English\n"
            "\n"
            "Qt options (-platform, -style, -reverse, -qwindowgeometry and others)\n"
            "are passed to Qt.\n"
@@ -238,9 +269,10 @@ std::string usageText(Language language) {
            "the menu of a quantity key (set from the readout, forget, copy the value)\n"
            "or of the readout.\n"
            "\n"
-           "Only two items of the readout's menu are remembered: \"Поверх других окон\"\n"
-           "(stay on top) and \"Цифры основной клавиатуры\" (the main keyboard's digits\n"
-           "and marks type as the keypad does). They are kept in\n"
+           "Only three items of the readout's menu are remembered: \"Stay on top\",\n"
+           "\"Main keyboard digits\" (the main keyboard's digits and marks type as the\n"
+           "keypad does) and \"English — английский\" (the window in English; --language\n"
+           "overrides it for one run). They are kept in\n"
 #ifdef _WIN32
            "the registry, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, or,\n"
            "when a file named portable is beside the program, in vychislitel.ini there.\n";

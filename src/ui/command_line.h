@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "texts/language.h"
+
 // What the program does before Qt starts: the options of its own, which need
 // no display; and, once the toolkit has failed to start, the reason in one
 // line on standard error instead of the toolkit's abort. Everything else
 // on the command line is Qt's and goes to QApplication untouched.
-
-enum class Language { English, Russian };
 
 // Russian when the first non-empty of LC_ALL, LC_MESSAGES and LANG starts
 // with "ru".
@@ -20,6 +20,10 @@ enum class Request { Window, Help, Version, UnknownOption };
 // The first of --help/-h, --version/-v and an option that is neither ours
 // nor Qt's decides; a Qt option's value ("-style -h") is no option.
 Request requestOf(int argc, const char* const* argv);
+
+// The language "--language ru|en" asks for, the last one given; a value
+// other than those two makes the option unknown (requestOf).
+std::optional<Language> languageOption(int argc, const char* const* argv);
 
 // The line for the first option that is neither ours nor Qt's, naming it and
 // pointing at --help; the program then exits with status 2.

@@ -17,8 +17,7 @@
 #include <algorithm>
 
 #include "calculator/calculator.h"
-#include "texts/messages.h"
-#include "texts/ui_words.h"
+#include "texts/phrases.h"
 #include "ui/save_path.h"
 #include "ui/warning_box.h"
 
@@ -62,18 +61,17 @@ void TapeModel::cleared() {
 JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), model_(calculator, this) {
     setObjectName(QStringLiteral("Journal"));
-    setWindowTitle(fromUtf8(ui_words::Journal));
 
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("JournalLines"));
-    list_->setAccessibleName(fromUtf8(ui_words::Journal));
     list_->setModel(&model_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
 
-    auto* copy = new QAction(fromUtf8(ui_words::Copy), list_);
+    copy_ = new QAction(list_);
+    QAction* copy = copy_;
     copy->setObjectName(QStringLiteral("CopyLines"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -81,10 +79,10 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     list_->addAction(copy);
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    save_ = new QPushButton(fromUtf8(ui_words::Save), this);
+    save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("SaveJournal"));
     connect(save_, &QPushButton::clicked, this, [this] { askAndSave(); });
-    clear_ = new QPushButton(fromUtf8(ui_words::Clear), this);
+    clear_ = new QPushButton(this);
     clear_->setObjectName(QStringLiteral("ClearJournal"));
     connect(clear_, &QPushButton::clicked, this, [this] {
         calculator_.clearTape();
@@ -100,6 +98,7 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     layout->addLayout(buttons);
     resize(440, 320);
     showNewest();
+    retranslate();
 }
 
 void JournalWindow::added(bool oldestDropped) {
@@ -133,7 +132,8 @@ void JournalWindow::copySelected() const {
 }
 
 void JournalWindow::askAndSave() {
-    const QString path = askSavePath(*this, fromUtf8(ui_words::SaveTitle), fromUtf8(ui_words::SaveName));
+    const QString path =
+        askSavePath(*this, fromUtf8(words().saveTitle), fromUtf8(words().saveName), calculator_.language());
     if (!path.isEmpty()) saveTo(path);
 }
 
@@ -143,9 +143,9 @@ bool JournalWindow::saveTo(const QString& path) {
     if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
         file.commit())
         return true;
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(messages::Title),
-                    QString::fromUtf8(messages::JournalNotSaved) + file.errorString(), QMessageBox::Ok, this);
-    nameWarningButton(box);
+    QMessageBox box(QMessageBox::Warning, fromUtf8(words().title),
+                    fromUtf8(words().journalNotSaved) + file.errorString(), QMessageBox::Ok, this);
+    nameWarningButton(box, calculator_.language());
     box.exec();
     return false;
 }
@@ -170,4 +170,14 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+const Phrases& JournalWindow::words() const { return phrasesOf(calculator_.language()); }
+
+void JournalWindow::retranslate() {
+    setWindowTitle(fromUtf8(words().journal));
+    list_->setAccessibleName(fromUtf8(words().journal));
+    copy_->setText(fromUtf8(words().copy));
+    save_->setText(fromUtf8(words().save));
+    clear_->setText(fromUtf8(words().clear));
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class Calculator;
+class QAction;
+struct Phrases;
 class QListView;
 class QPushButton;
 
@@ -47,6 +49,8 @@ public:
 
     // The selected lines, or the current one, as the clipboard gets them.
     QString selectedText() const;
+    // Its words again, in the calculator's language.
+    void retranslate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +58,7 @@ protected:
 
 private:
     void askAndSave();
+    const Phrases& words() const;
     void copySelected() const;
     void showNewest();
 
@@ -62,4 +67,5 @@ private:
     QListView* list_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QAction* copy_ = nullptr;
 };

@@ -122,8 +122,11 @@ int main(int argc, char* argv[]) {
     // boxes take it from the window, their parent; decoding it a second time
     // here only delayed the first frame.
     CalculatorWindow window(decimalSeparator(QLocale::system()));
-    // The two remembered choices, "on top" before the window is first shown.
+    // The remembered choices, "on top" before the window is first shown; a
+    // language asked for on the command line wins for this run.
     window.choices().keepForTheProgram();
+    if (const auto chosen = languageOption(int(start.argv.size()), start.argv.data()))
+        window.choices().useForThisRun(*chosen);
     window.show();
     // Closing the window ends the program: nothing is asked, and nothing is
     // saved but the choices, written as they changed.

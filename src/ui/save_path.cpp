@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts/ui_words.h"
+#include "texts/phrases.h"
 
 namespace {
 
@@ -23,11 +23,12 @@ namespace {
 #include <array>
 #endif
 
-QString askSavePath(QWidget& parent, const QString& title, const QString& suggestedName) {
+QString askSavePath(QWidget& parent, const QString& title, const QString& suggestedName, Language language) {
+    [[maybe_unused]] const Phrases& p = phrasesOf(language);
 #if QT_CONFIG(filedialog)
     return QFileDialog::getSaveFileName(
         &parent, title, suggestedName,
-        words(ui_words::TextFiles) + QStringLiteral(" (*.txt);;") + words(ui_words::AllFiles) + QStringLiteral(" (*)"));
+        words(p.textFiles) + QStringLiteral(" (*.txt);;") + words(p.allFiles) + QStringLiteral(" (*)"));
 #elif defined(Q_OS_WIN)
     std::array<wchar_t, 4096> file{};
     const std::wstring suggested = suggestedName.left(int(file.size()) - 1).toStdWString();
@@ -35,8 +36,8 @@ QString askSavePath(QWidget& parent, const QString& title, const QString& sugges
     const std::wstring caption = title.toStdWString();
     // Pairs of a name and its pattern, each ended by a null, the list by two.
     const std::wstring filter =
-        (words(ui_words::TextFiles) + QStringLiteral(" (*.txt)")).toStdWString() + std::wstring(L"\0*.txt\0", 7) +
-        (words(ui_words::AllFiles) + QStringLiteral(" (*.*)")).toStdWString() + std::wstring(L"\0*.*\0\0", 6);
+        (words(p.textFiles) + QStringLiteral(" (*.txt)")).toStdWString() + std::wstring(L"\0*.txt\0", 7) +
+        (words(p.allFiles) + QStringLiteral(" (*.*)")).toStdWString() + std::wstring(L"\0*.*\0\0", 6);
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = reinterpret_cast<HWND>(parent.window()->winId());
@@ -52,6 +53,7 @@ QString askSavePath(QWidget& parent, const QString& title, const QString& sugges
     Q_UNUSED(parent);
     Q_UNUSED(title);
     Q_UNUSED(suggestedName);
+    Q_UNUSED(language);
     return {};
 #endif
 }

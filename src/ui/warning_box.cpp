@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "texts/messages.h"
+#include "texts/phrases.h"
 
-void nameWarningButton(QMessageBox& box) {
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QString::fromUtf8(messages::Ok));
+void nameWarningButton(QMessageBox& box, Language language) {
+    const std::string_view ok = phrasesOf(language).ok;
+    if (QAbstractButton* button = box.button(QMessageBox::Ok))
+        button->setText(QString::fromUtf8(ok.data(), qsizetype(ok.size())));
 }

@@ -210,7 +210,7 @@ public:
     // The warning box with this text over the window.
     QImage box(const QString& text) {
         QMessageBox box(QMessageBox::Warning, BoxTitle, text, QMessageBox::Ok, &window_);
-        nameWarningButton(box);
+        nameWarningButton(box, Language::Russian);
         // The desktop platforms' theme puts icons on dialog buttons; the
         // offscreen platform's does not.
         QAbstractButton* ok = box.button(QMessageBox::Ok);

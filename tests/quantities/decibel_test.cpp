@@ -69,7 +69,7 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
         expected.fractionEntry = true;
         expected.operandCount = 2;
         rig.press(Key::Decibel);
-        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
+        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{boxText(Refusal::Kind::InvalidArgument)});
         EXPECT_EQ(rig.readout(), zero);
         EXPECT_EQ(rig.state(), expected);
     }
@@ -78,7 +78,7 @@ TEST(DecibelKey, ZeroIsWarnedAndStillCounts) {
 TEST(DecibelKey, ZeroTypedAsMinusPointIsWarned) {
     Rig rig;
     EXPECT_EQ(rig.run("- . dB"), (std::vector<std::string>{"-0.", "-0.", "-0."}));
-    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::InvalidArgument});
+    EXPECT_EQ(rig.view.warnings, std::vector<std::string>{boxText(Refusal::Kind::InvalidArgument)});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct FaultRow {
     std::vector<RegisterValue> before;
     const char* setup;  // keys before the press
     Key key;            // the press that faults
-    const char* message;
+    Refusal::Kind refused;
     std::function<void(CalculatorState&)> effect;  // what the press changed before its fault
     const char* readout = nullptr;                 // the readout after, when the press changed it
 };
@@ -33,27 +33,27 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
     const std::string hugeInCheckedRange = "K 1" + std::string(36, '0');  // 1E+36 fits single, 1E+39 not
     const std::string beyondSingle = "1" + std::string(39, '0');
     const FaultRow rows[] = {
-        {"L on a lone minus", {}, "10 Lx -", Key::L, messages::NotANumber, [](CalculatorState&) {}},
-        {"R on a lone minus", {}, "10 Rx -", Key::R, messages::NotANumber, [](CalculatorState&) {}},
-        {"dB on a lone minus", {}, "10 Lx -", Key::Decibel, messages::NotANumber, [](CalculatorState&) {}},
+        {"L on a lone minus", {}, "10 Lx -", Key::L, Refusal::Kind::NotANumber, [](CalculatorState&) {}},
+        {"R on a lone minus", {}, "10 Rx -", Key::R, Refusal::Kind::NotANumber, [](CalculatorState&) {}},
+        {"dB on a lone minus", {}, "10 Lx -", Key::Decibel, Refusal::Kind::NotANumber, [](CalculatorState&) {}},
         {"a readout beyond single range",
          {},
          beyondSingle.c_str(),
          Key::U,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState&) {}},
         // The register keeps the readout number that step 1 stored.
         {"a store beyond single range in the checked range",
          {},
          hugeInCheckedRange.c_str(),
          Key::L,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) { registerOf(s, Quantity::L) = 1e36f; }},
         {"a guard product beyond single range",
          {{L, 1e30f}, {C, 1e30f}},
          "7",
          Key::F,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) {
              registerOf(s, Quantity::F) = 7;
              counted(s, Quantity::F);
@@ -63,7 +63,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          {{P, 1e30f}, {I, 1e-10f}},
          "7",
          Key::R,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) {
              registerOf(s, Quantity::R) = 7;
              counted(s, Quantity::R);
@@ -72,7 +72,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          {{Z, 1e38f}, {L, 1e-38f}, {F, -1}},
          "7",
          Key::C,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) {
              registerOf(s, Quantity::C) = 7;
              counted(s, Quantity::C);
@@ -83,7 +83,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          {{Z, 1e-30f}, {L, 1e30f}, {F, -1}},
          "7",
          Key::C,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) {
              registerOf(s, Quantity::C) = 7;
              registerOf(s, Quantity::F) = 0;
@@ -95,7 +95,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
          {{I, 1e20f}, {U, 1e18f}},
          "K",
          Key::P,
-         messages::Overflow,
+         Refusal::Kind::Overflow,
          [](CalculatorState& s) {
              registerOf(s, Quantity::P) = static_cast<float>(static_cast<double>(1e20f) * 1e18f);
              counted(s, Quantity::P);
@@ -112,7 +112,7 @@ TEST(QuantityFaults, EndThePressAtTheirStep) {
 
         rig.press(row.key);
 
-        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{row.message});
+        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{boxText(row.refused)});
         EXPECT_EQ(rig.readout(), row.readout ? row.readout : readout);
         EXPECT_EQ(rig.state(), want);
     }
@@ -156,7 +156,7 @@ TEST(QuantityFaults, TheCountOverflowsAfterTheStateWords) {
 
         rig.press(row.key);
 
-        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{messages::Overflow});
+        EXPECT_EQ(rig.view.warnings, std::vector<std::string>{boxText(Refusal::Kind::Overflow)});
         EXPECT_EQ(rig.readout(), row.readout);
         EXPECT_EQ(rig.state(), want);
     }

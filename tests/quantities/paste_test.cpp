@@ -26,7 +26,7 @@ class PasteTest : public ::testing::TestWithParam<char> {};
 
 // The readout's note for a number pasted in the unchecked range.
 std::string noteOf(const PastedNumber& number, char separator) {
-    return readoutNote(NumberPasted{number, false, false}, number.readout, separator);
+    return readoutNote(NumberPasted{number, false, false}, separator);
 }
 
 struct Accepted {

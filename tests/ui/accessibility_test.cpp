@@ -325,9 +325,10 @@ private slots:
         // The Menu key where the focus stays opens the readout's menu.
         QTest::keyClick(window->button(Key::Equals), Qt::Key_Menu);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(items, (QStringList{u8s("Копировать - -"), u8s("Копировать с единицей - -"), u8s("Вставить - -"),
-                                     u8s("Журнал… - -"), u8s("Поверх других окон checkable -"),
-                                     u8s("Цифры основной клавиатуры checkable -")}));
+        QCOMPARE(items,
+                 (QStringList{u8s("Копировать - -"), u8s("Копировать с единицей - -"), u8s("Вставить - -"),
+                              u8s("Журнал… - -"), u8s("English — английский checkable -"),
+                              u8s("Поверх других окон checkable -"), u8s("Цифры основной клавиатуры checkable -")}));
         QVERIFY(checkedAfter);
     }
 

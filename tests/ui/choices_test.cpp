@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "texts/notes.h"
+#include "texts/phrases.h"
 #include "ui/calculator_window.h"
 #include "ui/choices.h"
 #include "window_fixture.h"
@@ -149,9 +149,9 @@ private slots:
         const CalculatorState before = state();
         typeMain(QStringLiteral("7"));
         QCOMPARE(readout(), QStringLiteral("0,"));
-        QCOMPARE(u8s(window->calculator().panel().readoutNote), u8s(MainRowDigitsNote));
-        QCOMPARE(window->readoutLabel()->toolTip(), u8s(MainRowDigitsNote));
-        QVERIFY(u8s(MainRowDigitsNote).contains(choices().mainRowDigits()->text()));
+        QCOMPARE(u8s(window->calculator().panel().readoutNote), u8s(phrasesOf(Language::Russian).mainRowDigits));
+        QCOMPARE(window->readoutLabel()->toolTip(), u8s(phrasesOf(Language::Russian).mainRowDigits));
+        QVERIFY(u8s(phrasesOf(Language::Russian).mainRowDigits).contains(choices().mainRowDigits()->text()));
         QCOMPARE(state().accumulator, before.accumulator);
         QCOMPARE(focusedKey(), QStringLiteral("="));
 

@@ -45,9 +45,13 @@ class CopyTest : public QObject, private WindowFixture {
     }
 
     static QStringList menuTexts() {
-        return {QStringLiteral("Копировать"),         QStringLiteral("Копировать с единицей"),
-                QStringLiteral("Вставить"),           QStringLiteral("Журнал…"),
-                QStringLiteral("Поверх других окон"), QStringLiteral("Цифры основной клавиатуры")};
+        return {QStringLiteral("Копировать"),
+                QStringLiteral("Копировать с единицей"),
+                QStringLiteral("Вставить"),
+                QStringLiteral("Журнал…"),
+                QStringLiteral("English — английский"),
+                QStringLiteral("Поверх других окон"),
+                QStringLiteral("Цифры основной клавиатуры")};
     }
 
 private slots:
