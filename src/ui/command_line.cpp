@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/command_line.h"
 
+#include "texts/start_words.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -175,11 +177,6 @@ bool waylandOpens(const std::string& displayName) {
     return connected;
 }
 
-std::string noDisplayLine(Language language, const std::string& reason) {
-    return language == Language::Russian ? "vychislitel: нет дисплея: не удалось открыть окно (" + reason + ")"
-                                         : "vychislitel: no display: cannot open the window (" + reason + ")";
-}
-
 #endif
 
 }  // namespace
@@ -220,66 +217,7 @@ std::optional<Language> languageOption(int argc, const char* const* argv) {
 }
 
 std::string unknownOptionLine(int argc, const char* const* argv, Language language) {
-    const std::string option(firstUnknown(argc, argv).value_or(""));
-    return language == Language::Russian
-               ? "vychislitel: неизвестный параметр «" + option + "» (справка: vychislitel --help)"
-               : "vychislitel: unknown option '" + option + "' (see vychislitel --help)";
-}
-
-std::string usageText(Language language) {
-    if (language == Language::Russian)
-        return "Использование: vychislitel [--help | --version] [--language ru|en] [параметры Qt]\n"
-               "Калькулятор радиолюбителя: арифметика, колебательный контур (L, C, F, Z),\n"
-               "закон Ома (R, U, I, P) и децибелы.\n"
-               "\n"
-               "  -h, --help       показать эту справку и выйти\n"
-               "  -v, --version    показать версию и выйти\n"
-               "  --language ru|en язык окна на этот запуск: русский или английский\n"
-               "\n"
-               "Параметры Qt (-platform, -style, -reverse, -qwindowgeometry и другие)\n"
-               "передаются Qt.\n"
-               "\n"
-               "В окне: Ctrl+H открывает журнал результатов, Menu или Shift+F10 — меню\n"
-               "клавиши величины («Задать из индикатора», «Забыть значение»,\n"
-               "«Копировать значение») или индикатора.\n"
-               "\n"
-               "Программа запоминает только три пункта меню индикатора: «Поверх других\n"
-               "окон», «Цифры основной клавиатуры» (цифры и знаки основной клавиатуры\n"
-               "набирают, как цифровой блок) и «English — английский» (окно на\n"
-               "английском; --language решает за него на один запуск). Они хранятся в\n"
-#ifdef _WIN32
-               "реестре, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, а если\n"
-               "рядом с программой есть файл portable, в vychislitel.ini рядом с ней.\n";
-#else
-               "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
-               "(обычно ~/.config/vychislitel/vychislitel.conf).\n";
-#endif
-    return "Usage: vychislitel [--help | --version] [--language ru|en] [Qt options]\n"
-           "A calculator for radio work: arithmetic, resonant circuits (L, C, F, Z),\n"
-           "Ohm's law (R, U, I, P) and decibels.\n"
-           "\n"
-           "  -h, --help       show this help and exit\n"
-           "  -v, --version    show the version and exit\n"
-           "  --language ru|en the window's language for this run: Russian or English\n"
-           "\n"
-           "Qt options (-platform, -style, -reverse, -qwindowgeometry and others)\n"
-           "are passed to Qt.\n"
-           "\n"
-           "In the window: Ctrl+H opens the journal of results; Menu or Shift+F10\n"
-           "the menu of a quantity key (set from the readout, forget, copy the value)\n"
-           "or of the readout.\n"
-           "\n"
-           "Only three items of the readout's menu are remembered: \"Stay on top\",\n"
-           "\"Main keyboard digits\" (the main keyboard's digits and marks type as the\n"
-           "keypad does) and \"English — английский\" (the window in English; --language\n"
-           "overrides it for one run). They are kept in\n"
-#ifdef _WIN32
-           "the registry, HKEY_CURRENT_USER\\Software\\vychislitel\\vychislitel, or,\n"
-           "when a file named portable is beside the program, in vychislitel.ini there.\n";
-#else
-           "$XDG_CONFIG_HOME/vychislitel/vychislitel.conf\n"
-           "(usually ~/.config/vychislitel/vychislitel.conf).\n";
-#endif
+    return unknownOptionText(firstUnknown(argc, argv).value_or(""), language);
 }
 
 std::string versionLine() { return "vychislitel " VYCH_VERSION; }
@@ -289,7 +227,6 @@ std::string versionLine() { return "vychislitel " VYCH_VERSION; }
 std::optional<std::string> missingDisplay(int, const char* const*, Language) { return std::nullopt; }
 #else
 std::optional<std::string> missingDisplay(int argc, const char* const* argv, Language language) {
-    const bool russian = language == Language::Russian;
     const auto displayOption = qtOptionValue(argc, argv, "-display");
     const std::string x11Display(displayOption ? *displayOption : env("DISPLAY"));
     const std::string waylandDisplay(env("WAYLAND_DISPLAY").empty() ? "wayland-0" : env("WAYLAND_DISPLAY"));
@@ -301,14 +238,11 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv, Lan
         std::string reason;
         if (name == "xcb") {
             if (!x11Display.empty() && xcbOpens(x11Display)) return std::nullopt;
-            if (x11Display.empty())
-                reason = russian ? "не задан DISPLAY" : "DISPLAY is not set";
-            else
-                reason = (russian ? "не открывается дисплей " : "cannot open display ") + x11Display;
+            reason = x11Display.empty() ? noDisplayText(NoDisplay::DisplayNotSet, {}, language)
+                                        : noDisplayText(NoDisplay::DisplayDoesNotOpen, x11Display, language);
         } else if (name.substr(0, 7) == "wayland") {
             if (waylandOpens(waylandDisplay)) return std::nullopt;
-            reason = (russian ? "не удаётся подключиться к дисплею Wayland " : "cannot connect to Wayland display ") +
-                     waylandDisplay;
+            reason = noDisplayText(NoDisplay::WaylandDoesNotConnect, waylandDisplay, language);
         } else {
             // offscreen, minimal, vnc, eglfs...: Qt itself knows whether they start.
             return std::nullopt;
@@ -316,8 +250,7 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv, Lan
         if (!firstReason) firstReason = reason;
     }
     if (x11Display.empty() && env("WAYLAND_DISPLAY").empty())
-        return noDisplayLine(
-            language, russian ? "не задан DISPLAY или WAYLAND_DISPLAY" : "neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return noDisplayLine(language, firstReason.value_or(""));
+        return noDisplayLine(noDisplayText(NoDisplay::NeitherSet, {}, language), language);
+    return noDisplayLine(firstReason.value_or(""), language);
 }
 #endif

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "texts/language.h"
+#include "texts/start_words.h"
 
 // What the program does before Qt starts: the options of its own, which need
 // no display; and, once the toolkit has failed to start, the reason in one
@@ -29,7 +30,6 @@ std::optional<Language> languageOption(int argc, const char* const* argv);
 // pointing at --help; the program then exits with status 2.
 std::string unknownOptionLine(int argc, const char* const* argv, Language language);
 
-std::string usageText(Language language);
 // "vychislitel 1.0.0": the project version.
 std::string versionLine();
 

@@ -10,6 +10,7 @@
 #include "quantities/quantity_table.h"
 #include "rig.h"
 #include "texts/describe.h"
+#include "texts/panel.h"
 #include "with_separator.h"
 
 namespace {
@@ -166,5 +167,31 @@ TEST_P(KeyNotes, AKeysTooltipFollowsEveryRegisterItReads) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, KeyNotes, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
+
+}  // namespace
+
+namespace {
+
+// Each press draws every note afresh from the state: a press that changes
+// only F, with L and C known, changes what L's and C's tooltips say of F.
+TEST(KeyNotes, EveryNoteIsWhatTheStateMakesAfterEachPress) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Russian");
+        Rig rig;
+        rig.calc.setLanguage(language);
+        for (const char* script : {"4.6 Lx", "100 Cx", "Fx", "K", "7 Fx"}) {
+            SCOPED_TRACE(script);
+            rig.run(script);
+            const Panel fresh = panelOf(
+                {rig.state(), rig.calc.panel().readout, rig.calc.subject(), rig.calc.rangeChecked(), '.', language});
+            EXPECT_EQ(rig.drawn(), fresh);
+        }
+        // The F that the last F press solved reaches L's tooltip, whose pair of
+        // standard neighbours is written with it.
+        const std::string& inductance = rig.drawn().keyNote(Quantity::L);
+        EXPECT_NE(inductance.find(language == Language::English ? "\nF with " : "\nF с "), std::string::npos)
+            << inductance;
+    }
+}
 
 }  // namespace

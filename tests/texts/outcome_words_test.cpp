@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// What each kind of outcome says, for the eye, the ear and the tape, in both
+// languages: the logic's tests assert outcomes, these the words made of them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "texts/messages.h"
+#include "texts/notes.h"
+#include "texts/spoken.h"
+
+namespace {
+
+using enum Quantity;
+constexpr Language Ru = Language::Russian;
+constexpr Language En = Language::English;
+
+PastedNumber pastedWithUnit(std::string readout, std::string written, int prefixPower, Quantity unit) {
+    PastedNumber number{std::move(readout), true, true, std::move(written), prefixPower, unit, false, {}, unit};
+    return number;
+}
+
+struct Row {
+    const char* name;
+    Outcome outcome;
+    std::string readout;  // as the press left it
+    Language language;
+    std::string note, spoken, tape;
+};
+
+std::vector<Row> rows() {
+    const QuantityComputed frequency{{F, 5.032921f}, {L, 10}, {C, 100}, {}, {}, false};
+    QuantityComputed overTyped = frequency;
+    overTyped.notTaken = NotTaken{"12", false};
+    const QuantityComputed thirdFormula{{L, 100}, {Z, 1000}, {C, 100}, 1.591549f, {}, false};
+    const QuantityTaken blocked{{I, 2200}, {}, {{U, R, true}}, false};
+    const QuantityTaken pasted{{L, 4.7f}, {"4u7"}, {}, false};
+    const LevelComputed voltage{6.0206f, 6, false, "2"};
+    const LevelComputed power{-3.0103f, -3, true, "0,5"};
+    return {
+        {"computed from a pair", frequency, "5.032", Ru, "F = 5.032921 МГц, из L и C", "F 5.032 мегагерца, из L и C",
+         "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
+        {"computed from a pair", frequency, "5.032", En, "F = 5.032921 MHz, from L and C",
+         "F 5.032 megahertz, from L and C", "F = 5.032921 MHz (L = 10 µH, C = 100 pF)"},
+        {"a typed number not taken", overTyped, "5.032", Ru,
+         "F = 5.032921 МГц, из L и C; набранное 12 не принято — группа уже решена (сброс всего — C, Delete; задать "
+         "только F — «Задать из индикатора» в меню клавиши)",
+         "F 5.032 мегагерца, из L и C. набранное 12 не принято, группа уже решена. Сброс всего, C или Delete. Задать "
+         "только F, пункт Задать из индикатора в меню клавиши",
+         "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
+        {"a typed number not taken", overTyped, "5.032", En,
+         "F = 5.032921 MHz, from L and C; the typed 12 not taken — the group is already solved (clear all — C, "
+         "Delete; set only F — “Set from readout” in the key's menu)",
+         "F 5.032 megahertz, from L and C. the typed 12 not taken, the group is already solved. Clear all, C or "
+         "Delete. Set only F, item Set from readout in the key's menu",
+         "F = 5.032921 MHz (L = 10 µH, C = 100 pF)"},
+        {"F settled first", thirdFormula, "100", En, "L = 100 µH, from Z and C; F = 1.591549 MHz",
+         "L 100 microhenries, from Z and C", "L = 100 µH (Z = 1000 Ω, C = 100 pF); F = 1.591549 MHz"},
+        {"opposite signs", blocked, "2200.", Ru, "I = 2200 А, с индикатора: U и R разных знаков, формулы их не берут",
+         "I 2200 ампер, с индикатора, U и R разных знаков, формулы их не берут", "I = 2200 А (с индикатора)"},
+        {"opposite signs", blocked, "2200.", En,
+         "I = 2200 A, from the readout: U and R have opposite signs, no formula takes them",
+         "I 2200 amperes, from the readout, U and R have opposite signs, no formula takes them",
+         "I = 2200 A (from the readout)"},
+        {"a paste taken", pasted, "4.7", Ru, "L = 4.7 мкГ, вставлено «4u7»", "L 4.7 микрогенри, вставлено",
+         "L = 4.7 мкГ (вставлено «4u7»)"},
+        {"a paste taken", pasted, "4.7", En, "L = 4.7 µH, pasted “4u7”", "L 4.7 microhenries, pasted",
+         "L = 4.7 µH (pasted “4u7”)"},
+        {"set from the readout", QuantitySet{{C, 110}, {}, false}, "110.", Ru, "C = 110 пФ, задано (с индикатора)",
+         "C 110 пикофарад, задано", "C := 110 пФ (задано)"},
+        {"set from the readout", QuantitySet{{C, 110}, {}, false}, "110.", En, "C = 110 pF, set (from the readout)",
+         "C 110 picofarads, set", "C := 110 pF (set)"},
+        {"forgotten", QuantityForgotten{C}, "0.", Ru, "", "", "C забыто"},
+        {"forgotten", QuantityForgotten{C}, "0.", En, "", "", "C forgotten"},
+        {"a level", voltage, "6", Ru, "6.0206 дБ, по напряжению", "6 децибел, по напряжению",
+         "дБ: 6.0 (по напряжению 2)"},
+        {"a level", voltage, "6", En, "6.0206 dB, voltage ratio", "6 decibels, voltage ratio",
+         "dB: 6.0 (voltage ratio 2)"},
+        {"a power level", power, "-3", En, "-3.0103 dB, power ratio (after P)",
+         "minus 3 decibels, power ratio, after P", "dB: -3.0 (power ratio 0,5)"},
+        {"a paste with a unit", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, "47000", Ru,
+         "47 нФ = 47000 пФ", "вставлено 47000 пикофарад", ""},
+        {"a paste with a unit", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, "47000", En,
+         "47 nF = 47000 pF", "pasted 47000 picofarads", ""},
+        {"an operation",
+         Calculated{TaggedValue::text("12."), Operation::Add, TaggedValue::text("5."), TaggedValue::number(17)}, "17",
+         En, "", "", "12 + 5 = 17"},
+    };
+}
+
+TEST(OutcomeWords, NoteSpokenAndTapeInBothLanguages) {
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(std::string(row.name) + (row.language == En ? ", English" : ", Russian"));
+        const ReadoutSubject subject = row.outcome;
+        EXPECT_EQ(readoutNote(subject, '.', row.language), row.note);
+        EXPECT_EQ(readoutNoteSpoken(subject, row.readout, '.', row.language), row.spoken);
+        EXPECT_EQ(tapeLine(row.outcome, '.', row.language), row.tape);
+    }
+}
+
+// What is said of an outcome that leaves the readout's number as it was.
+TEST(OutcomeWords, SaidAsideInBothLanguages) {
+    EXPECT_EQ(spokenAside(QuantityForgotten{L}, Ru), "L забыто");
+    EXPECT_EQ(spokenAside(QuantityForgotten{L}, En), "L forgotten");
+    EXPECT_NE(spokenAside(MainRowDigitsOff{}, En).find("main keyboard digits"), std::string::npos);
+    EXPECT_EQ(spokenAside(QuantityComputed{{F, 1}, {L, 1}, {C, 1}, {}, {}, false}, En), "");
+}
+
+// English has one form for 1 and another for everything else; Russian
+// three, by the last digits, and the few form after a fraction.
+TEST(OutcomeWords, UnitsAgreeWithTheirNumber) {
+    const struct {
+        const char* readout;
+        Language language;
+        const char* spoken;
+    } rows[] = {
+        {"1", En, "1 megahertz"},
+        {"2", En, "2 megahertz"},
+        {"1", Ru, "1 мегагерц"},
+        {"2", Ru, "2 мегагерца"},
+        {"5", Ru, "5 мегагерц"},
+        {"5.032", Ru, "5.032 мегагерца"},
+        {"5.032", En, "5.032 megahertz"},
+        {"-1", En, "minus 1 megahertz"},
+        {"1.5E-06", En, "1.5 times 10 to the power minus 6 megahertz"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.readout);
+        EXPECT_EQ(spokenValue(row.readout, F, false, '.', row.language), row.spoken);
+    }
+    EXPECT_EQ(spokenValue("1", U, false, '.', En), "1 volt");
+    EXPECT_EQ(spokenValue("12", U, false, '.', En), "12 volts");
+    EXPECT_EQ(spokenValue("0.5", R, true, '.', En), "0.5 kiloohms");
+    EXPECT_EQ(spokenValue("3", R, true, '.', Ru), "3 килоома");
+}
+
+// Every box in both languages, with the separator this computer uses.
+TEST(OutcomeWords, BoxTextsInBothLanguages) {
+    const struct {
+        Refusal refusal;
+        char separator;
+        const char* russian;
+        const char* english;
+    } rows[] = {
+        {{Refusal::Kind::DivisionByZero, {}}, '.', "На ноль не делится", "Cannot divide by zero"},
+        {{Refusal::Kind::InvalidArgument, {}}, '.', "Недопустимый аргумент", "Invalid argument"},
+        {{Refusal::Kind::Overflow, {}}, '.', "Переполнение", "Overflow"},
+        {{Refusal::Kind::NotANumber, {}}, '.', "Неверное число", "Not a number"},
+        {{Refusal::Kind::PasteNotUnderstood, "5 dB"},
+         ',',
+         "Неверное число «5 dB». Понимаю: 12,5; 1,5E-6; 47\u00A0нФ; 4k7",
+         "Not a number: “5 dB”. I read: 12,5; 1,5E-6; 47\u00A0nF; 4k7"},
+        {{Refusal::Kind::PasteAmbiguous, "1,000"},
+         '.',
+         "Неоднозначное число «1,000»: тысячи или дробь? Десятичный знак здесь — точка",
+         "Ambiguous number “1,000”: thousands or a fraction? The decimal mark here is a point"},
+        {{Refusal::Kind::PasteTooLong, {}},
+         '.',
+         "Неверное число: текст длиннее 400 байт",
+         "Not a number: the text is longer than 400 bytes"},
+        {{Refusal::Kind::PasteOutOfRange, "1E+999"},
+         '.',
+         "Число «1E+999» вне диапазона калькулятора",
+         "The number “1E+999” is beyond the calculator's range"},
+        {{Refusal::Kind::PasteOtherQuantity, "47 nF", C},
+         '.',
+         "«47 nF» — ёмкость; это значение берёт клавиша C",
+         "“47 nF” — capacitance; this value goes to the key C"},
+        {{Refusal::Kind::PasteOtherQuantity, "1k Ω", R},
+         '.',
+         "«1k Ω» — сопротивление; это значение берут клавиши Z и R",
+         "“1k Ω” — resistance; this value goes to the keys Z and R"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.english);
+        EXPECT_EQ(refusalText(row.refusal, row.separator, Ru), row.russian);
+        EXPECT_EQ(refusalText(row.refusal, row.separator, En), row.english);
+    }
+}
+
+}  // namespace
