@@ -183,8 +183,10 @@ void Calculator::finish(Spoken spoken) {
 
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".
-    const std::string pendingBefore = panel_.pendingSpoken;
-    panel_ = panelNow({session_.readout(), session_.subject(), session_.state, session_.rangeChecked});
+    pendingBefore_ = panel_.pendingSpoken;
+    renderPanel(
+        {session_.state, session_.readout(), session_.subject(), session_.rangeChecked, session_.separator, language_},
+        notes_, panel_);
     view_.draw(panel_);
 
     std::string aside;
@@ -195,7 +197,7 @@ void Calculator::finish(Spoken spoken) {
         view_.announce(aside);
     else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
-                                        spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
+                                        spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore_,
                                         session_.separator, language_));
 }
 

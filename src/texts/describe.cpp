@@ -8,6 +8,8 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/fault.h"
 #include "engine/readout_text.h"
@@ -174,53 +176,6 @@ std::string valueIn(const Voice& voice, double shown, Quantity q, bool rangeChec
     return voice.reading(writeDigits(shown, 7, voice.separator), q, rangeChecked);
 }
 
-// Where a part sits among the standard values: "E24: 100 пФ (−6,5 %), 110
-// пФ (+2,9 %)", a line for each series.
-void addStandards(std::string& out, const Voice& voice, double value, Quantity q, bool rangeChecked) {
-    for (const StandardSeries* series : seriesFor(q)) {
-        const Neighbours n = standardNeighbours(value, *series);
-        out += voice.lineBreak();
-        out += series->name;
-        out += voice.afterLabel();
-        if (n.below == n.above) {
-            out += valueIn(voice, n.below, q, rangeChecked);
-            continue;
-        }
-        out += voice.off(valueIn(voice, n.below, q, rangeChecked), n.below / value - 1);
-        out += ", ";
-        out += voice.off(valueIn(voice, n.above, q, rangeChecked), n.above / value - 1);
-    }
-}
-
-// "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)", where a pair beats the
-// nearest single value.
-void addPairs(std::string& out, const Voice& voice, double value, Quantity q, bool rangeChecked) {
-    for (const StandardSeries* series : pairSeriesFor(q)) {
-        const std::optional<StandardPair> pair = bestStandardPair(value, *series);
-        if (!pair) continue;
-        out += voice.lineBreak();
-        out += voice.pairLabel();
-        out += series->name;
-        out += voice.afterLabel();
-        out += voice.approximates(valueIn(voice, value, q, rangeChecked));
-        const std::string parts =
-            voice.wired(valueIn(voice, pair->larger, q, rangeChecked), valueIn(voice, pair->smaller, q, rangeChecked),
-                        q, wiringOf(q, pair->combination));
-        out += voice.off(parts, pair->error);
-    }
-}
-
-// "λ = 59,57 м, λ/4 = 14,89 м" from the register, whatever the range.
-void addWavelength(std::string& out, const Voice& voice, float frequency) {
-    if (!(frequency > 0) || !std::isfinite(frequency)) return;
-    const double metres = SpeedOfLight / (frequency * std::pow(10.0, specOf(F).registerPower));
-    out += voice.lineBreak();
-    for (std::size_t i = 0; i < WaveRows.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += voice.length(WaveRows[i], writeDigits(metres / WaveRows[i].divisor, WaveDigits, voice.separator));
-    }
-}
-
 // The F key's formula from the two parts of a tuned circuit.
 const Guard& resonanceGuard() {
     static const Guard& guard = []() -> const Guard& {
@@ -234,54 +189,117 @@ const Guard& resonanceGuard() {
 // What the F key would show, had the part the standard value in place of
 // its register: the formula, the register's single precision and the
 // readout's cut, as the key takes them.
-std::string frequencyWith(const Voice& voice, CalculatorState state, Quantity part, double standard,
-                          bool rangeChecked) {
+std::string frequencyWith(CalculatorState state, Quantity part, double standard, bool rangeChecked, char separator) {
     registerOf(state, part) = toSingle(inRegisterUnits(standard, part, rangeChecked));
     Operands operands(state);
     const float frequency = toSingle(resonanceGuard().formula(operands));
-    return voice.reading(shownResult(inShownUnits(frequency, F, rangeChecked), voice.separator), F, rangeChecked);
+    return shownResult(inShownUnits(frequency, F, rangeChecked), separator);
 }
 
-// "F с 100 пФ: 7,341 МГц, с 110 пФ: 6,999 МГц": what the tuned circuit
-// becomes with the standard values around the part.
-void addResonance(std::string& out, const Voice& voice, const CalculatorState& state, Quantity q, double value,
-                  bool rangeChecked) {
+// What a key's details tell, found once and then written by each voice: the
+// searches of the standard values are the costly part of a note.
+struct Details {
+    double value = 0;              // in the units the key shows
+    std::optional<double> metres;  // F's wavelength
+    struct Standard {
+        const StandardSeries* series;
+        Neighbours neighbours;
+    };
+    std::vector<Standard> standards;
+    struct Pair {
+        const StandardSeries* series;
+        StandardPair pair;
+    };
+    std::vector<Pair> pairs;
+    // What F shows with the E24 neighbours around a part of a tuned circuit.
+    struct Resonance {
+        Neighbours neighbours;
+        std::string below, above;  // as the F key's readout shows them
+    };
+    std::optional<Resonance> resonance;
+};
+
+Details gather(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
+    Details d;
+    const float reg = registerOf(state, q);
+    if (q == F && reg > 0 && std::isfinite(reg))
+        d.metres = SpeedOfLight / (reg * std::pow(10.0, specOf(F).registerPower));
+    d.value = inShownUnits(reg, q, rangeChecked);
+    if (!(d.value > 0) || !std::isfinite(d.value)) return d;
+    for (const StandardSeries* series : seriesFor(q))
+        d.standards.push_back({series, standardNeighbours(d.value, *series)});
+    for (const StandardSeries* series : pairSeriesFor(q))
+        if (const std::optional<StandardPair> pair = bestStandardPair(d.value, *series))
+            d.pairs.push_back({series, *pair});
+
     const std::optional<Quantity> other = tunedWith(q);
-    if (!other) return;
+    if (!other) return d;
     for (Quantity known : {*other, F}) {
-        const float reg = registerOf(state, known);
-        if (!(reg > 0) || !std::isfinite(reg)) return;
+        const float r = registerOf(state, known);
+        if (!(r > 0) || !std::isfinite(r)) return d;
     }
     // The F key takes L and C only where their product holds in single precision.
-    if (!(static_cast<float>(static_cast<double>(registerOf(state, L)) * registerOf(state, C)) > 0)) return;
-    const Neighbours n = standardNeighbours(value, E24);
-    if (n.below == n.above) return;
-    std::string line(voice.lineBreak());
-    line += letterOf(F);
-    line += ' ';
+    if (!(static_cast<float>(static_cast<double>(registerOf(state, L)) * registerOf(state, C)) > 0)) return d;
+    const Neighbours n = standardNeighbours(d.value, E24);
+    if (n.below == n.above) return d;
     try {
-        line += voice.resonant(q, valueIn(voice, n.below, q, rangeChecked),
-                               frequencyWith(voice, state, q, n.below, rangeChecked));
-        line += ", ";
-        line += voice.resonant(q, valueIn(voice, n.above, q, rangeChecked),
-                               frequencyWith(voice, state, q, n.above, rangeChecked));
+        d.resonance = Details::Resonance{n, frequencyWith(state, q, n.below, rangeChecked, separator),
+                                         frequencyWith(state, q, n.above, rangeChecked, separator)};
     } catch (const Fault&) {
         // A frequency beyond the single range: the F key would warn, not show it.
-        return;
     }
-    out += line;
+    return d;
 }
 
-// Everything after the pairs a key is computed from.
-std::string details(const Voice& voice, const CalculatorState& state, Quantity q, bool rangeChecked) {
+// Everything after the pairs a key is computed from, in one voice:
+//   "λ = 59,57 м, λ/4 = 14,89 м"
+//   "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)", a line for each series
+//   "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)", where a pair beats the
+//   nearest single value
+//   "F с 100 пФ: 7,341 МГц, с 110 пФ: 6,999 МГц"
+std::string written(const Voice& voice, const Details& d, Quantity q, bool rangeChecked) {
     std::string out;
-    const float reg = registerOf(state, q);
-    if (q == F) addWavelength(out, voice, reg);
-    const double value = inShownUnits(reg, q, rangeChecked);
-    if (!(value > 0) || !std::isfinite(value)) return out;
-    addStandards(out, voice, value, q, rangeChecked);
-    addPairs(out, voice, value, q, rangeChecked);
-    addResonance(out, voice, state, q, value, rangeChecked);
+    if (d.metres) {
+        out += voice.lineBreak();
+        for (std::size_t i = 0; i < WaveRows.size(); ++i) {
+            if (i > 0) out += ", ";
+            out += voice.length(WaveRows[i], writeDigits(*d.metres / WaveRows[i].divisor, WaveDigits, voice.separator));
+        }
+    }
+    for (const auto& [series, n] : d.standards) {
+        out += voice.lineBreak();
+        out += series->name;
+        out += voice.afterLabel();
+        if (n.below == n.above) {
+            out += valueIn(voice, n.below, q, rangeChecked);
+            continue;
+        }
+        out += voice.off(valueIn(voice, n.below, q, rangeChecked), n.below / d.value - 1);
+        out += ", ";
+        out += voice.off(valueIn(voice, n.above, q, rangeChecked), n.above / d.value - 1);
+    }
+    for (const auto& [series, pair] : d.pairs) {
+        out += voice.lineBreak();
+        out += voice.pairLabel();
+        out += series->name;
+        out += voice.afterLabel();
+        out += voice.approximates(valueIn(voice, d.value, q, rangeChecked));
+        const std::string parts =
+            voice.wired(valueIn(voice, pair.larger, q, rangeChecked), valueIn(voice, pair.smaller, q, rangeChecked), q,
+                        wiringOf(q, pair.combination));
+        out += voice.off(parts, pair.error);
+    }
+    if (d.resonance) {
+        const Details::Resonance& r = *d.resonance;
+        out += voice.lineBreak();
+        out += letterOf(F);
+        out += ' ';
+        out += voice.resonant(q, valueIn(voice, r.neighbours.below, q, rangeChecked),
+                              voice.reading(r.below, F, rangeChecked));
+        out += ", ";
+        out += voice.resonant(q, valueIn(voice, r.neighbours.above, q, rangeChecked),
+                              voice.reading(r.above, F, rangeChecked));
+    }
     return out;
 }
 
@@ -314,19 +332,44 @@ std::string describeQuantity(float stored, Quantity q, bool rangeChecked, char s
     return describeQuantity(holding(stored, q), q, rangeChecked, separator, language);
 }
 
+namespace {
+
+std::string shownNote(const CalculatorState& state, Quantity q, bool rangeChecked, char separator, Language language,
+                      const Details& d) {
+    const Phrases& p = phrasesOf(language);
+    std::string text(wordsOf(q, language).name);
+    text += ' ';
+    text += letterOf(q);
+    text += ": ";
+    text += shownValue(registerOf(state, q), q, rangeChecked, separator, language);
+    text += p.computedFrom;
+    text += pairsOf(q, p);
+    text += written(Voice{false, language, separator}, d, q, rangeChecked);
+    return text;
+}
+
+std::string spokenNote(const CalculatorState& state, Quantity q, bool rangeChecked, char separator, Language language,
+                       const Details& d) {
+    const Phrases& p = phrasesOf(language);
+    const Voice voice{true, language, separator};
+    const float stored = registerOf(state, q);
+    std::string text;
+    if (!registerKnown(stored))
+        text = p.unknown;
+    else
+        text = valueIn(voice, inShownUnits(stored, q, rangeChecked), q, rangeChecked);
+    text += p.computedFromSpoken;
+    text += pairsOf(q, p);
+    text += written(voice, d, q, rangeChecked);
+    return text;
+}
+
+}  // namespace
+
 std::string describeQuantity(const CalculatorState& state, Quantity q, bool rangeChecked, char separator,
                              Language language) {
     try {
-        const Phrases& p = phrasesOf(language);
-        std::string text(wordsOf(q, language).name);
-        text += ' ';
-        text += letterOf(q);
-        text += ": ";
-        text += shownValue(registerOf(state, q), q, rangeChecked, separator, language);
-        text += p.computedFrom;
-        text += pairsOf(q, p);
-        text += details(Voice{false, language, separator}, state, q, rangeChecked);
-        return text;
+        return shownNote(state, q, rangeChecked, separator, language, gather(state, q, rangeChecked, separator));
     } catch (const std::exception&) {
         return {};
     }
@@ -339,18 +382,18 @@ std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, 
 std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, bool rangeChecked, char separator,
                                    Language language) {
     try {
-        const Phrases& p = phrasesOf(language);
-        const Voice voice{true, language, separator};
-        const float stored = registerOf(state, q);
-        std::string text;
-        if (!registerKnown(stored))
-            text = p.unknown;
-        else
-            text = valueIn(voice, inShownUnits(stored, q, rangeChecked), q, rangeChecked);
-        text += p.computedFromSpoken;
-        text += pairsOf(q, p);
-        text += details(voice, state, q, rangeChecked);
-        return text;
+        return spokenNote(state, q, rangeChecked, separator, language, gather(state, q, rangeChecked, separator));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::pair<std::string, std::string> describeQuantityBoth(const CalculatorState& state, Quantity q, bool rangeChecked,
+                                                         char separator, Language language) {
+    try {
+        const Details d = gather(state, q, rangeChecked, separator);
+        return {shownNote(state, q, rangeChecked, separator, language, d),
+                spokenNote(state, q, rangeChecked, separator, language, d)};
     } catch (const std::exception&) {
         return {};
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/calculator_state.h"
 #include "engine/keys.h"
@@ -49,3 +50,7 @@ std::string describeQuantitySpoken(const CalculatorState& state, Quantity q, boo
                                    Language language = Language::Russian);
 std::string describeQuantitySpoken(float stored, Quantity q, bool rangeChecked, char separator,
                                    Language language = Language::Russian);
+
+// Both, with the standard values searched once for the two.
+std::pair<std::string, std::string> describeQuantityBoth(const CalculatorState& state, Quantity q, bool rangeChecked,
+                                                         char separator, Language language = Language::Russian);

@@ -37,8 +37,9 @@ KeyNote keyNoteOf(const KeyFacts& facts) {
     const auto read = registersRead(facts.quantity);
     for (std::size_t i = 0; i < read.size(); ++i)
         if (read[i]) registerOf(held, *read[i]) = facts.registers[i];
-    return {describeQuantity(held, facts.quantity, facts.rangeChecked, facts.separator, facts.language),
-            describeQuantitySpoken(held, facts.quantity, facts.rangeChecked, facts.separator, facts.language)};
+    auto [tip, spoken] =
+        describeQuantityBoth(held, facts.quantity, facts.rangeChecked, facts.separator, facts.language);
+    return {std::move(tip), std::move(spoken)};
 }
 
 const KeyNote& KeyNoteMemo::noteOf(const KeyFacts& facts) {
@@ -49,6 +50,11 @@ const KeyNote& KeyNoteMemo::noteOf(const KeyFacts& facts) {
 
 Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo) {
     Panel panel;
+    renderPanel(in, memo, panel);
+    return panel;
+}
+
+void renderPanel(const PanelInputs& in, KeyNoteMemo& memo, Panel& panel) {
     const char sep = in.separator;
     const Language language = in.language;
     panel.readout = in.readout;
@@ -57,7 +63,10 @@ Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo) {
         const Quantity q = row.quantity;
         const int i = indexOf(q);
         panel.captions[i] = captionOf(q, in.rangeChecked, language);
-        panel.spokenNames[i] = keySpokenName(quantityKey(q), in.rangeChecked, sep, language);
+        std::string& name = panel.spokenNames[i];
+        name = wordsOf(q, language).spoken;
+        name += ", ";
+        name += spokenUnitOf(q, in.rangeChecked, language);
         panel.known[i] = registerKnown(registerOf(in.state, q));
         const KeyNote& note = memo.noteOf(keyFactsOf(in.state, q, in.rangeChecked, sep, language));
         panel.keyNotes[i] = note.tip;
@@ -71,5 +80,4 @@ Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo) {
     panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout, language);
     panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout, language);
     panel.spokenState = spokenState(panel.readout, panel.readoutNoteSpoken, panel.pendingSpoken, sep, language);
-    return panel;
 }

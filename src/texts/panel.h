@@ -116,3 +116,6 @@ inline Panel panelOf(const PanelInputs& in) {
     KeyNoteMemo fresh;
     return panelOf(in, fresh);
 }
+// The same, written over a panel made before: its texts keep the room they
+// had, so that a press that changes little allocates little.
+void renderPanel(const PanelInputs& in, KeyNoteMemo& memo, Panel& into);
