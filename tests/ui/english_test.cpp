@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 
 #include "ui/calculator_window.h"
 #include "ui/journal_window.h"
