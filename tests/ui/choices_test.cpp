@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The two remembered choices of the readout's menu, in process on the
+// The three remembered choices of the readout's menu, in process on the
 // offscreen platform: the items, what the main keyboard's keys do with the
-// choice on and off, "on top" on a shown window, and what is read from and
-// written to a settings file, junk included.
+// choice on and off, "on top" on a shown window, English on the next
+// window, and what is read from and written to a settings file, junk
+// included; a language for one run writes nothing.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -81,18 +82,21 @@ private slots:
         QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
     }
 
-    // After the clipboard's items, in this order, both off at the start.
+    // After the clipboard's items, in this order, all off at the start.
     void items_come_last_in_the_readout_menu() {
         const auto actions = window->readoutLabel()->actions();
-        QVERIFY(actions.size() >= 4);
+        QVERIFY(actions.size() >= 5);
         QCOMPARE(actions.at(0)->objectName(), QStringLiteral("CopyReadout"));
+        const QAction* english = actions.at(actions.size() - 3);
         const QAction* onTop = actions.at(actions.size() - 2);
         const QAction* digits = actions.at(actions.size() - 1);
+        QCOMPARE(english->objectName(), QStringLiteral("English"));
+        QCOMPARE(english->text(), QStringLiteral("English — английский"));
         QCOMPARE(onTop->objectName(), QStringLiteral("StayOnTop"));
         QCOMPARE(onTop->text(), QStringLiteral("Поверх других окон"));
         QCOMPARE(digits->objectName(), QStringLiteral("MainRowDigits"));
         QCOMPARE(digits->text(), QStringLiteral("Цифры основной клавиатуры"));
-        for (const QAction* item : {onTop, digits}) {
+        for (const QAction* item : {english, onTop, digits}) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked());
         }
@@ -187,31 +191,50 @@ private slots:
     }
 
     // What a settings file holds becomes the items' state; only "true" (as
-    // QSettings writes it, in any case) and 1 are on.
+    // QSettings writes it, in any case) and 1 are on. English that is not
+    // on is Russian.
     void remembered_values_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("onTop");
         QTest::addColumn<bool>("digits");
-        QTest::newRow("both on") << QByteArray("[General]\nStayOnTop=true\nMainRowDigits=true\n") << true << true;
-        QTest::newRow("one on") << QByteArray("[General]\nMainRowDigits=true\n") << false << true;
-        QTest::newRow("written by hand") << QByteArray("[General]\nStayOnTop=TRUE\nMainRowDigits=1\n") << true << true;
-        QTest::newRow("off") << QByteArray("[General]\nStayOnTop=false\nMainRowDigits=0\n") << false << false;
-        QTest::newRow("junk values") << QByteArray("[General]\nStayOnTop=yes please\nMainRowDigits=@Invalid()\n")
-                                     << false << false;
-        QTest::newRow("empty") << QByteArray() << false << false;
-        QTest::newRow("binary junk") << bytesOf("\x00\xff[\x01=\n\x80\x81StayOnTop") << false << false;
-        QTest::newRow("not UTF-8") << QByteArray("[General]\nStayOnTop=\xd0\n\xff\xfe") << false << false;
+        QTest::addColumn<bool>("english");
+        QTest::newRow("both on") << QByteArray("[General]\nStayOnTop=true\nMainRowDigits=true\n") << true << true
+                                 << false;
+        QTest::newRow("one on") << QByteArray("[General]\nMainRowDigits=true\n") << false << true << false;
+        QTest::newRow("written by hand") << QByteArray("[General]\nStayOnTop=TRUE\nMainRowDigits=1\n") << true << true
+                                         << false;
+        QTest::newRow("off") << QByteArray("[General]\nStayOnTop=false\nMainRowDigits=0\nEnglish=false\n") << false
+                             << false << false;
+        QTest::newRow("junk values")
+            << QByteArray("[General]\nStayOnTop=yes please\nMainRowDigits=@Invalid()\nEnglish=@Invalid()\n") << false
+            << false << false;
+        QTest::newRow("empty") << QByteArray() << false << false << false;
+        QTest::newRow("binary junk") << bytesOf("\x00\xff[\x01=\n\x80\x81StayOnTop") << false << false << false;
+        QTest::newRow("not UTF-8") << QByteArray("[General]\nStayOnTop=\xd0\n\xff\xfe") << false << false << false;
+        QTest::newRow("all three on") << QByteArray("[General]\nStayOnTop=true\nMainRowDigits=true\nEnglish=true\n")
+                                      << true << true << true;
+        QTest::newRow("English alone") << QByteArray("[General]\nEnglish=true\n") << false << false << true;
+        QTest::newRow("English by hand") << QByteArray("[General]\nEnglish=1\n") << false << false << true;
+        // The command line's code is no value of the choice.
+        QTest::newRow("English as a language code") << QByteArray("[General]\nEnglish=en\n") << false << false << false;
+        QTest::newRow("English junk") << QByteArray("[General]\nEnglish=\xd0\x01\n") << false << false << false;
+        QTest::newRow("English in another section")
+            << QByteArray("[Window]\nEnglish=true\n") << false << false << false;
     }
 
     void remembered_values() {
         QFETCH(QByteArray, contents);
         QFETCH(bool, onTop);
         QFETCH(bool, digits);
+        QFETCH(bool, english);
         const QString path = settingsFile("read.ini", contents);
         choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
         QCOMPARE(choices().stayOnTop()->isChecked(), onTop);
         QCOMPARE(choices().mainRowDigits()->isChecked(), digits);
+        QCOMPARE(choices().english()->isChecked(), english);
         QCOMPARE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QCOMPARE(window->calculator().language(), english ? Language::English : Language::Russian);
+        QCOMPARE(key("Lx")->text(), english ? QStringLiteral("L (µH)") : QStringLiteral("L (мкГ)"));
         // Reading alone writes nothing.
         QCOMPARE(contentsOf(path), contents);
     }
@@ -243,6 +266,84 @@ private slots:
         QCOMPARE(back.value(QStringLiteral("StayOnTop")).toString(), QStringLiteral("true"));
         QCOMPARE(back.value(QStringLiteral("MainRowDigits")).toString(), QStringLiteral("false"));
         QCOMPARE(back.allKeys().size(), 2);
+    }
+
+    // English is in the file as soon as it is chosen, and the next window,
+    // as the next run makes it, reads it and speaks English from the start;
+    // chosen off, the one after that is Russian again.
+    void english_is_kept_for_the_next_window() {
+        const QString path = dir.filePath(QStringLiteral("english.ini"));
+        QFile::remove(path);
+        choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        choices().english()->trigger();
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("English")).toString(),
+                 QStringLiteral("true"));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys(), QStringList{QStringLiteral("English")});
+
+        QVERIFY(showWindow(',', Shown::Active));
+        QCOMPARE(window->calculator().language(), Language::Russian);
+        const QByteArray written = contentsOf(path);
+        choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QVERIFY(choices().english()->isChecked());
+        QCOMPARE(window->calculator().language(), Language::English);
+        QCOMPARE(key("Lx")->text(), QStringLiteral("L (µH)"));
+        QCOMPARE(key("K")->text(), QStringLiteral("Range"));
+        QCOMPARE(key("+")->accessibleName(), QStringLiteral("plus"));
+        QCOMPARE(choices().stayOnTop()->text(), QStringLiteral("Stay on top"));
+        QCOMPARE(window->readoutLabel()->accessibleDescription(), QStringLiteral("Readout"));
+        QCOMPARE(contentsOf(path), written);
+
+        choices().english()->trigger();
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("English")).toString(),
+                 QStringLiteral("false"));
+        QVERIFY(showWindow(',', Shown::Active));
+        choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QVERIFY(!choices().english()->isChecked());
+        QCOMPARE(key("Lx")->text(), QStringLiteral("L (мкГ)"));
+    }
+
+    // The command line's language is shown for this run and not written:
+    // the next window has the remembered one. A click on the item later in
+    // the run is the user's own choice, and that is written.
+    void language_for_this_run_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("forThisRun");  // English, or Russian
+        QTest::newRow("English, nothing remembered") << QByteArray() << true;
+        QTest::newRow("Russian, English remembered") << QByteArray("[General]\nEnglish=true\n") << false;
+        QTest::newRow("English, Russian remembered") << QByteArray("[General]\nEnglish=false\n") << true;
+    }
+
+    void language_for_this_run() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, forThisRun);
+        const QString path = dir.filePath(QStringLiteral("run.ini"));
+        QFile::remove(path);
+        if (!contents.isEmpty()) settingsFile("run.ini", contents);
+        const bool remembered = contents.contains("English=true");
+
+        choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QCOMPARE(choices().english()->isChecked(), remembered);
+        choices().useForThisRun(forThisRun ? Language::English : Language::Russian);
+        QCOMPARE(choices().english()->isChecked(), forThisRun);
+        QCOMPARE(window->calculator().language(), forThisRun ? Language::English : Language::Russian);
+        QCOMPARE(key("Lx")->text(), forThisRun ? QStringLiteral("L (µH)") : QStringLiteral("L (мкГ)"));
+        QCOMPARE(QFile::exists(path), !contents.isEmpty());
+        if (!contents.isEmpty()) QCOMPARE(contentsOf(path), contents);
+
+        QVERIFY(showWindow(',', Shown::Active));
+        choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QCOMPARE(choices().english()->isChecked(), remembered);
+        QCOMPARE(window->calculator().language(), remembered ? Language::English : Language::Russian);
+
+        // Clicked twice, the item shows the run's language again, which
+        // differs from the remembered one: both clicks are written.
+        choices().useForThisRun(forThisRun ? Language::English : Language::Russian);
+        for (bool english : {!forThisRun, forThisRun}) {
+            choices().english()->trigger();
+            QCOMPARE(choices().english()->isChecked(), english);
+            QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("English")).toString(),
+                     english ? QStringLiteral("true") : QStringLiteral("false"));
+        }
     }
 
     // Beside the program when a file named "portable" is there; else the

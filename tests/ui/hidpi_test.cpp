@@ -94,19 +94,27 @@ private slots:
     }
 
     void no_caption_is_cut_data() {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("checked");
         for (const char* token : {"K", "0", "1", "2", "3",  "4",  "5",  "6",  "7",  "8",  "9",  ".",  "/",  "+",
                                   "X", "-", "=", "C", "CE", "dB", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
-            QTest::newRow(token) << token << false;
+            QTest::newRow(token) << false << token << false;
         // The checked range has the longest captions: "F (кГц)", "Z (кОм)".
         for (const char* token : {"Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, checked range").arg(token))) << token << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, checked range").arg(token))) << false << token << true;
+        // English has its own: "Range", "F (MHz)", "U (mV)".
+        for (const char* token : {"K", "Lx", "Cx", "Fx", "Zx", "Rx", "Ux", "Ix", "Px"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, English").arg(token))) << true << token << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, English, checked range").arg(token))) << true << token << true;
+        }
     }
 
     void no_caption_is_cut() {
+        QFETCH(bool, english);
         QFETCH(QString, token);
         QFETCH(bool, checked);
+        if (english) window->choices().english()->trigger();
         if (checked) clickScript("K");
         QPushButton* button = key(token);
         const QRect drawn = textPixels(button, button->text());

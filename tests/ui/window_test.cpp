@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "ui/calculator_window.h"
@@ -26,12 +29,36 @@ struct QuantityCaptions {
     const char* token;
     const char* unchecked;
     const char* checked;
+    const char* englishUnchecked;
+    const char* englishChecked;
 };
 
 constexpr QuantityCaptions quantityCaptions[] = {
-    {"Lx", "L (мкГ)", "L (мГ)"}, {"Cx", "C (пФ)", "C (нФ)"}, {"Fx", "F (МГц)", "F (кГц)"}, {"Zx", "Z (Ом)", "Z (кОм)"},
-    {"Rx", "R (Ом)", "R (кОм)"}, {"Ux", "U (В)", "U (мВ)"},  {"Ix", "I (А)", "I (мА)"},    {"Px", "P (Вт)", "P (мВт)"},
+    {"Lx", "L (мкГ)", "L (мГ)", "L (µH)", "L (mH)"},    {"Cx", "C (пФ)", "C (нФ)", "C (pF)", "C (nF)"},
+    {"Fx", "F (МГц)", "F (кГц)", "F (MHz)", "F (kHz)"}, {"Zx", "Z (Ом)", "Z (кОм)", "Z (Ω)", "Z (kΩ)"},
+    {"Rx", "R (Ом)", "R (кОм)", "R (Ω)", "R (kΩ)"},     {"Ux", "U (В)", "U (мВ)", "U (V)", "U (mV)"},
+    {"Ix", "I (А)", "I (мА)", "I (A)", "I (mA)"},       {"Px", "P (Вт)", "P (мВт)", "P (W)", "P (mW)"},
 };
+
+// The box around the pixels in which two pictures of the same size differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Where a button draws its caption: the pixels that change when the caption
+// is taken away.
+QRect captionPixels(QPushButton& button) {
+    const QString caption = button.text();
+    const QImage with = button.grab().toImage();
+    button.setText(QString());
+    const QImage without = button.grab().toImage();
+    button.setText(caption);
+    return differingPixels(with, without);
+}
 
 }  // namespace
 
@@ -276,17 +303,23 @@ private slots:
     }
 
     void range_box_switches_the_captions_data() {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("unchecked");
         QTest::addColumn<QString>("checked");
         for (const auto& q : quantityCaptions)
-            QTest::newRow(q.token) << q.token << u8s(q.unchecked) << u8s(q.checked);
+            QTest::newRow(q.token) << false << q.token << u8s(q.unchecked) << u8s(q.checked);
+        for (const auto& q : quantityCaptions)
+            QTest::newRow(qPrintable(QStringLiteral("%1, English").arg(q.token)))
+                << true << q.token << u8s(q.englishUnchecked) << u8s(q.englishChecked);
     }
 
     void range_box_switches_the_captions() {
+        QFETCH(bool, english);
         QFETCH(QString, token);
         QFETCH(QString, unchecked);
         QFETCH(QString, checked);
+        if (english) window->choices().english()->trigger();
         auto* k = key("K");
         auto* quantity = key(token);
         QCOMPARE(quantity->text(), unchecked);
@@ -300,6 +333,95 @@ private slots:
         QVERIFY(!k->isChecked());
         QCOMPARE(quantity->text(), unchecked);
         QCOMPARE(state().rangeFactor, 1);
+    }
+
+    // The controls are sized for the Russian captions. Every caption, in
+    // either language and either range, is drawn whole inside its control
+    // and in the control's own face: text wider than the control is cut at
+    // its edge, and a character the face lacks is drawn from another face.
+    void captions_fit_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("checked");
+        for (bool english : {false, true}) {
+            const QString language = english ? QStringLiteral("English") : QStringLiteral("Russian");
+            for (const KeySpec& entry : KeyTable) {
+                const QString token = tokenOf(entry.key);
+                QTest::newRow(qPrintable(language + QStringLiteral(", ") + token)) << english << token << false;
+                if (isQuantity(entry.key) || entry.key == Key::Range)
+                    QTest::newRow(qPrintable(language + QStringLiteral(", ") + token + QStringLiteral(", checked")))
+                        << english << token << true;
+            }
+        }
+    }
+
+    void captions_fit() {
+        QFETCH(bool, english);
+        QFETCH(QString, token);
+        QFETCH(bool, checked);
+        if (english) window->choices().english()->trigger();
+        if (checked) clickScript("K");
+        QCOMPARE(key("K")->isChecked(), checked);
+        QPushButton& button = *key(token);
+        const QString caption = button.text();
+        QVERIFY(!caption.isEmpty());
+
+        const QRawFont face = QRawFont::fromFont(button.font());
+        QVERIFY(face.isValid());
+        for (QChar c : caption)
+            QVERIFY2(c.isSpace() || face.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks U+%2 of %3")
+                                                                              .arg(face.familyName())
+                                                                              .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                                              .arg(caption)));
+
+        // Drawn clipped to the contents, a caption that does not fit reaches
+        // their edge; one that fits keeps a pixel clear of it.
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = caption;
+        const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QRect drawn = captionPixels(button);
+        QVERIFY2(!drawn.isEmpty(), qPrintable(caption + QStringLiteral(": nothing drawn")));
+        QVERIFY2(contents.adjusted(1, 1, -1, -1).contains(drawn),
+                 qPrintable(QStringLiteral("%1, %2 px wide, drawn at (%3,%4 %5x%6) in (%7,%8 %9x%10)")
+                                .arg(caption)
+                                .arg(QFontMetrics(button.font()).horizontalAdvance(caption))
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(contents.x())
+                                .arg(contents.y())
+                                .arg(contents.width())
+                                .arg(contents.height())));
+    }
+
+    // English changes words only: the window keeps its one size, and every
+    // control its place and its font.
+    void english_keeps_the_size_places_and_fonts() {
+        QList<QWidget*> controls{window->readoutLabel()};
+        for (const KeySpec& entry : KeyTable)
+            controls << key(entry.key);
+        QList<QRect> places;
+        QList<QFont> fonts;
+        for (const QWidget* w : controls) {
+            places << w->geometry();
+            fonts << w->font();
+        }
+
+        window->choices().english()->trigger();
+        QCOMPARE(key("K")->text(), QStringLiteral("Range"));
+        for (bool checked : {false, true}) {
+            QCOMPARE(key("K")->isChecked(), checked);
+            QCOMPARE(window->size(), QSize(337, 197));
+            QCOMPARE(window->minimumSize(), QSize(337, 197));
+            QCOMPARE(window->maximumSize(), QSize(337, 197));
+            for (int i = 0; i < controls.size(); ++i) {
+                QCOMPARE(controls[i]->geometry(), places[i]);
+                QCOMPARE(controls[i]->font(), fonts[i]);
+            }
+            clickScript("K");
+        }
     }
 
     void range_box_leaves_the_readout_and_a_pending_sum() {
