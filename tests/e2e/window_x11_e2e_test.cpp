@@ -123,4 +123,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowX11Test)
-#include "window_x11_test.moc"
+#include "window_x11_e2e_test.moc"
