@@ -7,8 +7,9 @@
 // reaches a widget, while the test reads the widgets themselves.
 //
 // Like WindowFixture, a plain base class: Qt Test runs the slots of the test
-// class alone, so the test's initTestCase() calls openDisplay(), and its
-// init() or initTestCase() setUpWindow() or WindowFixture::showWindow().
+// class alone, so the test's initTestCase() calls openDisplay() and its
+// init() setUpWindow(); a test that keeps one window for the whole run shows
+// it from initTestCase() instead.
 
 #include <QAction>
 #include <QApplication>
