@@ -8,75 +8,29 @@
 // is read exactly. A picture of the open menu goes to the build tree.
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <functional>
-#include <memory>
 
-#include "keyboard_xkb.h"
-#include "ui/calculator_window.h"
-#include "window_fixture.h"
-#include "xdriver.h"
+#include "x11_window_fixture.h"
 
-namespace {
-constexpr int Patience = 20000;
-}  // namespace
-
-class ChoicesE2ETest : public QObject, private WindowFixture {
+class ChoicesE2ETest : public QObject, private X11WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<xdriver::XDisplay> x;
-
-    xdriver::Window xWindow() const { return xdriver::Window(window->winId()); }
 
     bool above() const {
         const auto states = x->atomNames(xWindow(), "_NET_WM_STATE");
         return std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE") != states.end();
     }
 
-    // Right-clicks the readout; once its menu shows, `work` gets it. The
-    // menu runs its own event loop until it closes, so `work` runs from a
-    // timer inside that loop and only sends what the user does; this
-    // returns once the menu has closed, false if it never came up.
-    bool withMenu(const std::function<void(QMenu&)>& work) {
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible()) return;
-            poll.stop();
-            seen = true;
-            work(*menu);
-        });
-        poll.start();
-        auto* readout = window->readoutLabel();
-        const QPoint centre = readout->mapToGlobal(readout->rect().center());
-        x->click(centre.x(), centre.y(), 3);
-        return QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }, Patience);
+    // Right-clicks the readout; once its menu shows, `work` gets it and
+    // closes it as a user does. False if the menu never came up or stayed.
+    [[nodiscard]] bool withMenu(const std::function<void(QMenu&)>& work) {
+        return inMenu([&] { rightClick(*window->readoutLabel()); }, work).has_value();
     }
-
-    void type(const char* keys) { QVERIFY2(xkb::type(x->raw(), keys) > 0, keys); }
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
-
-    void init() {
-        x = std::make_unique<xdriver::XDisplay>();
-        QVERIFY(x->hasWindowManager());
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {0, true, false}));
-        watchBoxes();
-        QVERIFY(showWindow('.', Shown::Active));
-    }
-
-    void cleanup() {
-        const auto left = closeWindow();
-        x.reset();
-        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
-    }
+    void initTestCase() { openDisplay(); }
+    void init() { setUpWindow('.', TwoLayoutsLatin); }
+    void cleanup() { expectNoBoxLeft(closeWindow()); }
 
     // Clicked on and off: the manager keeps the window above others and
     // then lets it go, while the window stays mapped where it was, with the
@@ -89,16 +43,17 @@ private slots:
         QVERIFY(place);
         for (bool on : {true, false}) {
             QAction* item = window->choices().stayOnTop();
+            bool pictured = !on;
             QVERIFY(withMenu([&](QMenu& menu) {
                 if (on) {
                     QTest::qWait(200);  // the menu's first paint, for the picture
                     const QRect shown = menu.geometry().united(window->frameGeometry());
-                    x->grabScreen({shown.x(), shown.y(), shown.width(), shown.height()})
-                        .save(QStringLiteral(VYCH_SCREENSHOT_DIR "/readout-menu.png"));
+                    pictured = saveScreen(QStringLiteral("readout-menu.png"),
+                                          {shown.x(), shown.y(), shown.width(), shown.height()});
                 }
-                const QPoint at = menu.mapToGlobal(menu.actionGeometry(item).center());
-                x->click(at.x(), at.y());
+                clickItem(menu, item);
             }));
+            QVERIFY(pictured);
             QTRY_COMPARE_WITH_TIMEOUT(item->isChecked(), on, Patience);
             QVERIFY2(xdriver::waitFor([&] { return above() == on; }, std::chrono::milliseconds(Patience)),
                      on ? "no _NET_WM_STATE_ABOVE" : "_NET_WM_STATE_ABOVE stayed");
@@ -124,19 +79,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->readoutLabel()->toolTip().isEmpty(), Patience);
         QCOMPARE(readout(), QStringLiteral("0."));
 
-        QVERIFY(withMenu([&](QMenu&) { xkb::type(x->raw(), "UP RTRN"); }));
+        QVERIFY(withMenu([&](QMenu&) { type("UP RTRN"); }));
         QTRY_VERIFY_WITH_TIMEOUT(window->choices().mainRowDigits()->isChecked(), Patience);
         QVERIFY(!window->choices().stayOnTop()->isChecked());
 
         type("AE01 AE02 AB09 AE05 Shift+AE12 AE02 AE12");  // 12.5+2=
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("14.5"), Patience);
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {1, true, false}));
+        QVERIFY(setKeyboard(TwoLayoutsRussian));
         type("DELE AE03 AB10 AE05 Shift+AE08 AE04 AE12");  // 3.5*4= with the Russian "."
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("14"), Patience);
         QCOMPARE(focusedKey(), QStringLiteral("="));
 
         // Off again: the main keyboard types nothing.
-        QVERIFY(withMenu([&](QMenu&) { xkb::type(x->raw(), "UP RTRN"); }));
+        QVERIFY(withMenu([&](QMenu&) { type("UP RTRN"); }));
         QTRY_VERIFY_WITH_TIMEOUT(!window->choices().mainRowDigits()->isChecked(), Patience);
         type("AE07");
         QTest::qWait(300);

@@ -5,33 +5,14 @@
 // and Enter after mouse clicks. Keys and clicks go through XTest; the other
 // program is xclip, which owns the clipboard or asks for it.
 #include <QDeadlineTimer>
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
-#include "keyboard_xkb.h"
 #include "quantities/quantity_table.h"
-#include "ui/calculator_window.h"
-#include "window_fixture.h"
-#include "xdriver.h"
+#include "x11_window_fixture.h"
 
-class ClipboardE2ETest : public QObject, private WindowFixture {
+class ClipboardE2ETest : public QObject, private X11WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<xdriver::XDisplay> x;
-
-    QString readout() const { return window->readoutLabel()->text(); }
-
-    void clickKey(Key key) {
-        QPushButton* b = window->button(key);
-        QSignalSpy clicked(b, &QPushButton::clicked);
-        const QPoint centre = b->mapToGlobal(b->rect().center());
-        x->click(centre.x(), centre.y());
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 5000);
-    }
 
     // Another program takes the clipboard with this text and keeps serving it.
     void putOnClipboard(const QString& text) {
@@ -60,23 +41,10 @@ class ClipboardE2ETest : public QObject, private WindowFixture {
         return QString::fromUtf8(xclip.readAllStandardOutput());
     }
 
-    void type(const char* keys) { QVERIFY2(xkb::type(x->raw(), keys) > 0, keys); }
-
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
-
-    void init() {
-        x = std::make_unique<xdriver::XDisplay>();
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {0, true, false}));
-        watchBoxes();
-        QVERIFY(showWindow(',', Shown::Active));
-    }
-
-    void cleanup() {
-        const auto left = closeWindow();
-        x.reset();
-        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
-    }
+    void initTestCase() { openDisplay(); }
+    void init() { setUpWindow(',', TwoLayoutsLatin); }
+    void cleanup() { expectNoBoxLeft(closeWindow()); }
 
     // A value from an English datasheet, pasted on a desktop with a comma.
     void paste_and_copy_back() {
@@ -97,7 +65,7 @@ private slots:
     // Under the Russian layout the C key types "С": Ctrl+C still copies and
     // presses no capacitance key.
     void ctrl_c_under_the_russian_layout() {
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {1, true, false}));
+        QVERIFY(setKeyboard(TwoLayoutsRussian));
         type("KP4 KP7");
         QTRY_COMPARE_WITH_TIMEOUT(readout(), QStringLiteral("47,"), 5000);
         type("Control+AB03");

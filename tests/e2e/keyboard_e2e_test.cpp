@@ -4,45 +4,28 @@
 // server, so every key comes through XKB and Qt's xcb platform with its real
 // key code, scan code and text. The window lives in this process so that the
 // readout and the focus are read from the widgets themselves.
-#include <QDir>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 
-#include "keyboard_xkb.h"
-#include "ui/calculator_window.h"
-#include "window_fixture.h"
-#include "xdriver.h"
+#include "x11_window_fixture.h"
 
 namespace {
 
-// How the user has set up the keyboard.
-struct Setup {
-    const char* layouts;
-    unsigned group;
-    bool numLock;
-    bool capsLock;
-};
-
-constexpr Setup latin{"us", 0, true, false};
-constexpr Setup latinNumLockOff{"us", 0, false, false};
-constexpr Setup latinCapsLock{"us", 0, true, true};
-constexpr Setup russian{"us,ru", 1, true, false};
-constexpr Setup russianNumLockOff{"us,ru", 1, false, false};
-constexpr Setup russianCapsLock{"us,ru", 1, true, true};
+constexpr KeyboardSetup latin{"us", {0, true, false}};
+constexpr KeyboardSetup latinNumLockOff{"us", {0, false, false}};
+constexpr KeyboardSetup latinCapsLock{"us", {0, true, true}};
+constexpr KeyboardSetup russian = TwoLayoutsRussian;
+constexpr KeyboardSetup russianNumLockOff{"us,ru", {1, false, false}};
+constexpr KeyboardSetup russianCapsLock{"us,ru", {1, true, true}};
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(KeyboardSetup)
 
-class KeyboardE2ETest : public QObject, private WindowFixture {
+class KeyboardE2ETest : public QObject, private X11WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<xdriver::XDisplay> x;
 
     // What reached the window: every key press, and the text of the presses,
     // which shows what the layout and the locks made of the keys.
@@ -54,11 +37,11 @@ class KeyboardE2ETest : public QObject, private WindowFixture {
     QWidget* equals() const { return key(Key::Equals); }
 
     // Types a script of key names and waits until Qt has handled every key.
-    void type(const char* script) {
+    void typeAndWait(const char* script) {
         const int before = pressed;
         const int sent = xkb::type(x->raw(), script);
         QVERIFY2(sent > 0, script);
-        QTRY_COMPARE_WITH_TIMEOUT(pressed - before, sent, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed - before, sent, Patience);
     }
 
     // Inside the box's own loop: once the box has the keyboard, note the key
@@ -94,12 +77,11 @@ protected:
     // destroyed for every case races the window manager for the focus. Each
     // case sets the keyboard, clears the calculator with "C" and starts with
     // the focus on "=".
-    void prepare(const Setup& setup) {
-        QVERIFY2(xkb::setKeyboard(x->raw(), setup.layouts, {setup.group, setup.numLock, setup.capsLock}),
-                 setup.layouts);
+    void prepare(const KeyboardSetup& setup) {
+        QVERIFY2(setKeyboard(setup), setup.layouts);
         key("C")->click();
         equals()->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), Patience);
         QCOMPARE(QApplication::focusWidget(), equals());
         QCOMPARE(readout(), QStringLiteral("0."));
         typed.clear();
@@ -107,26 +89,20 @@ protected:
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        openDisplay();
+        if (QTest::currentTestFailed()) return;
         qApp->installEventFilter(this);
-        x = std::make_unique<xdriver::XDisplay>();
         QVERIFY(showWindow('.', Shown::Active));
     }
 
-    void cleanupTestCase() {
-        closeWindow();
-        x.reset();
-    }
+    void cleanupTestCase() { closeWindow(); }
 
     void init() {
         focusBehind.clear();
         watchBoxesAsAUser();
     }
 
-    void cleanup() {
-        const auto left = stopWatchingBoxes();
-        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
-    }
+    void cleanup() { expectNoBoxLeft(stopWatchingBoxes()); }
 
     // Keys by their XKB names, which name places on the keyboard: KP0..KP9,
     // KPDL (keypad decimal), KPAD, KPSU, KPMU, KPDV, KPEN (keypad Enter),
@@ -135,7 +111,7 @@ private slots:
     // places: AC04 F, AB03 C, AC09 L, AB01 Z, AD08 I, AD10 P, AD07 U, AD04 R,
     // AC03 D.
     void sequences_data() {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<KeyboardSetup>("setup");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("typed");  // the text that the keys carried
         QTest::addColumn<QString>("readout");
@@ -203,20 +179,20 @@ private slots:
 
     // The readout after the keys, and the focus on "=" so that Enter goes on.
     void sequences() {
-        QFETCH(Setup, setup);
+        QFETCH(KeyboardSetup, setup);
         QFETCH(QString, script);
         QFETCH(QString, typed);
         QFETCH(QString, readout);
         prepare(setup);
         if (QTest::currentTestFailed()) return;
-        type(qPrintable(script));
+        typeAndWait(qPrintable(script));
         QCOMPARE(this->typed, typed);
         QCOMPARE(this->readout(), readout);
         QCOMPARE(QApplication::focusWidget(), equals());
     }
 
     void warningBoxes_data() {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<KeyboardSetup>("setup");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focusBehind");
@@ -236,20 +212,20 @@ private slots:
     // behind it, and is closed with a real Enter; then the window is active
     // again with the focus on "=".
     void warningBoxes() {
-        QFETCH(Setup, setup);
+        QFETCH(KeyboardSetup, setup);
         QFETCH(QString, script);
         QFETCH(QString, text);
         QFETCH(QString, focusBehind);
         QFETCH(QString, readout);
         prepare(setup);
         if (QTest::currentTestFailed()) return;
-        type(qPrintable(script));
+        typeAndWait(qPrintable(script));
         const auto seen = boxes->take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QString::fromUtf8("Ошибка"));
         QCOMPARE(seen[0].text, text);
         QCOMPARE(this->focusBehind, QStringList{focusBehind});
-        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), Patience);
         QCOMPARE(QApplication::focusWidget(), equals());
         QCOMPARE(this->readout(), readout);
     }
@@ -260,13 +236,13 @@ private slots:
     void screenshotAfterKeys() {
         prepare(russian);
         if (QTest::currentTestFailed()) return;
-        const QImage before = x->grab(window->winId());
+        const QImage before = x->grab(xWindow());
         QVERIFY(!before.isNull());
-        type("KP1 KP2 KPDL KP5 KPMU KP4 KPEN");
+        typeAndWait("KP1 KP2 KPDL KP5 KPMU KP4 KPEN");
         QCOMPARE(readout(), QStringLiteral("50"));
         QImage after;
-        QTRY_VERIFY_WITH_TIMEOUT((after = x->grab(window->winId())) != before, 20000);
-        QVERIFY(after.save(QDir(QStringLiteral(VYCH_SCREENSHOT_DIR)).filePath("keyboard_after_keys.png")));
+        QTRY_VERIFY_WITH_TIMEOUT((after = x->grab(xWindow())) != before, Patience);
+        QVERIFY(after.save(screenshotPath(QStringLiteral("keyboard_after_keys.png"))));
     }
 };
 

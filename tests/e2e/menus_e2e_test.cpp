@@ -5,94 +5,25 @@
 // clear. Keys and clicks go through XTest.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <memory>
 
-#include "keyboard_xkb.h"
 #include "quantities/quantity_table.h"
-#include "ui/calculator_window.h"
 #include "ui/journal_window.h"
-#include "window_fixture.h"
-#include "xdriver.h"
+#include "x11_window_fixture.h"
 
-class MenusE2ETest : public QObject, private WindowFixture {
+class MenusE2ETest : public QObject, private X11WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<xdriver::XDisplay> x;
-
-    void type(const char* keys) { QVERIFY2(xkb::type(x->raw(), keys) > 0, keys); }
-
-    static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-    static QStringList itemsOf(const QMenu& menu) {
-        QStringList items;
-        for (const QAction* action : menu.actions())
-            if (!action->isSeparator()) items << action->text();
-        return items;
-    }
-
-    // What a menu showed, read while it was up.
-    struct Seen {
-        QStringList items;
-        QList<bool> enabled;
-    };
-
-    // A context menu runs an event loop of its own until it closes, inside
-    // the event that opened it: what the test does in the menu runs from a
-    // timer in that loop. `open` opens the menu, `act` works it and must
-    // close it.
-    Seen inMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& act) {
-        Seen seen;
-        bool acted = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QMenu* menu = openMenu();
-            if (acted || !menu || !menu->isVisible()) return;
-            acted = true;
-            for (const QAction* action : menu->actions())
-                if (!action->isSeparator()) {
-                    seen.items << action->text();
-                    seen.enabled << action->isEnabled();
-                }
-            act(*menu);
-        });
-        poll.start(20);
-        open();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(acted && !openMenu(), 10000); }();
-        return seen;
-    }
-
-    void rightClick(QWidget& widget) {
-        const QPoint centre = widget.mapToGlobal(widget.rect().center());
-        x->click(centre.x(), centre.y(), 3);
-    }
-
-    // Clicks a menu's item as a user does.
-    void clickItem(QMenu& menu, const QString& text) {
-        for (QAction* action : menu.actions())
-            if (action->text() == text) {
-                const QPoint at = menu.mapToGlobal(menu.actionGeometry(action).center());
-                x->click(at.x(), at.y());
-                return;
-            }
-        menu.close();
-    }
 
     // The screen once what just opened has had time to paint.
     void screenshot(const QString& name) {
         QTest::qWait(300);
-        QVERIFY(x->grabScreen({0, 0, 1280, 1024}).save(QDir(QStringLiteral(VYCH_SCREENSHOT_DIR)).filePath(name)));
+        QVERIFY(saveScreen(name, x->screen()));
     }
 
     void press(const char* script) { clickScript(QString::fromUtf8(script)); }
@@ -100,34 +31,28 @@ class MenusE2ETest : public QObject, private WindowFixture {
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+    void initTestCase() { openDisplay(); }
 
     void init() {
-        x = std::make_unique<xdriver::XDisplay>();
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {0, true, false}));
-        watchBoxes();
-        QVERIFY(showWindow(',', Shown::Active));
+        setUpWindow(',', TwoLayoutsLatin);
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() {
-        const auto left = closeWindow();
-        x.reset();
-        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
-    }
+    void cleanup() { expectNoBoxLeft(closeWindow()); }
 
     // The trial's bench case: a solved group, then one value changed.
     void set_from_readout_with_the_mouse() {
         press("4.7 Lx 7.1 Fx Cx");
         QCOMPARE(readout(), QStringLiteral("106,911"));
         press("1 1 0");
-        const Seen seen = inMenu([&] { rightClick(*key(Key::C)); },
+        const auto seen = inMenu([&] { rightClick(*key(Key::C)); },
                                  [&](QMenu& menu) {
                                      screenshot(QStringLiteral("menu_quantity_key.png"));
                                      clickItem(menu, QStringLiteral("Задать из индикатора"));
                                  });
-        QCOMPARE(seen.items, (QStringList{QStringLiteral("Задать из индикатора"), QStringLiteral("Забыть значение"),
-                                          QStringLiteral("Копировать значение")}));
+        QVERIFY(seen);
+        QCOMPARE(seen->items, (QStringList{QStringLiteral("Задать из индикатора"), QStringLiteral("Забыть значение"),
+                                           QStringLiteral("Копировать значение")}));
         QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 110.0f, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
         press("Fx");
@@ -138,12 +63,12 @@ private slots:
     void quantity_menu_by_the_keyboard() {
         press("10 Lx 100 Cx Fx");
         key(Key::F)->setFocus(Qt::TabFocusReason);
-        inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN DOWN DOWN RTRN"); });
+        QVERIFY(inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN DOWN DOWN RTRN"); }));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032921 МГц"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
         // Shift+F10 does the same; "Забыть значение" forgets C alone.
         key(Key::C)->setFocus(Qt::TabFocusReason);
-        inMenu([&] { type("Shift+FK10"); }, [&](QMenu&) { type("DOWN DOWN RTRN"); });
+        QVERIFY(inMenu([&] { type("Shift+FK10"); }, [&](QMenu&) { type("DOWN DOWN RTRN"); }));
         QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 0.0f, 5000);
         QCOMPARE(registerOf(window->calculator().state(), Quantity::L), 10.0f);
         QCOMPARE(readout(), QStringLiteral("5,032"));
@@ -152,28 +77,31 @@ private slots:
 
     // Nothing to forget or copy while the register is unknown.
     void unknown_values_leave_their_items_off() {
-        const Seen seen = inMenu([&] { rightClick(*key(Key::Z)); }, [&](QMenu&) { type("ESC"); });
-        QCOMPARE(seen.enabled, (QList<bool>{true, false, false}));
+        const auto seen = inMenu([&] { rightClick(*key(Key::Z)); }, [&](QMenu&) { type("ESC"); });
+        QVERIFY(seen);
+        QCOMPARE(seen->enabled, (QList<bool>{true, false, false}));
     }
 
     void readout_menu_copies_the_value_with_its_unit() {
-        Seen seen = inMenu([&] { rightClick(*window->readoutLabel()); }, [&](QMenu&) { type("ESC"); });
-        QCOMPARE(seen.items.mid(0, 4),
+        auto seen = inMenu([&] { rightClick(*window->readoutLabel()); }, [&](QMenu&) { type("ESC"); });
+        QVERIFY(seen);
+        QCOMPARE(seen->items.mid(0, 4),
                  (QStringList{QStringLiteral("Копировать"), QStringLiteral("Копировать с единицей"),
                               QStringLiteral("Вставить"), QStringLiteral("Журнал…")}));
-        QCOMPARE(seen.enabled.mid(0, 4), (QList<bool>{true, false, true, true}));
+        QCOMPARE(seen->enabled.mid(0, 4), (QList<bool>{true, false, true, true}));
 
         press("10 Lx 100 Cx Fx");
-        inMenu([&] { rightClick(*window->readoutLabel()); },
-               [&](QMenu& menu) {
-                   screenshot(QStringLiteral("menu_readout.png"));
-                   clickItem(menu, QStringLiteral("Копировать с единицей"));
-               });
+        QVERIFY(inMenu([&] { rightClick(*window->readoutLabel()); },
+                       [&](QMenu& menu) {
+                           screenshot(QStringLiteral("menu_readout.png"));
+                           clickItem(menu, QStringLiteral("Копировать с единицей"));
+                       }));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032921 МГц"), 5000);
         // The Menu key with the focus on "=" opens the readout's menu.
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
         seen = inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN RTRN"); });
-        QCOMPARE(seen.items.first(), QStringLiteral("Копировать"));
+        QVERIFY(seen);
+        QCOMPARE(seen->items.first(), QStringLiteral("Копировать"));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
     }
@@ -182,7 +110,7 @@ private slots:
     // list; the newest line is the current one; closing loses nothing.
     void journal_lists_copies_and_keeps_the_results() {
         press("12 + 5 = 10 Lx 100 Cx Fx 2 dB");
-        QVERIFY(xkb::setKeyboard(x->raw(), "us,ru", {1, true, false}));
+        QVERIFY(setKeyboard(TwoLayoutsRussian));
         type("Control+AC06");  // H
         QTRY_VERIFY_WITH_TIMEOUT(window->journal() && window->journal()->isActiveWindow(), 10000);
         JournalWindow& journal = *window->journal();

@@ -166,7 +166,7 @@ TEST_F(ProgramWindow, MouseClicksReachTheKeys) {
         x.clickIn(window, cx, cy);
     }
     // The exact readouts are checked in process, on the same X server
-    // (window_x11_tests); here the clicks must change the readout, and the
+    // (window_x11_e2e_tests); here the clicks must change the readout, and the
     // picture is kept for people to look at once it has settled.
     ASSERT_TRUE(waitFor([&] { return x.grabScreen(readout) != start; }, 20s)) << "the readout never changed";
     QImage last = x.grabScreen(readout);

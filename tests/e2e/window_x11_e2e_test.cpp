@@ -3,58 +3,18 @@
 // through XTest, so each click travels through the server, the window manager
 // and Qt's xcb platform before it reaches a button. The window lives in this
 // process so that the readout is read exactly, from the label itself.
-#include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
-#include "ui/calculator_window.h"
-#include "window_fixture.h"
-#include "xdriver.h"
+#include "x11_window_fixture.h"
 
-namespace {
-// How long a click may take to come through the server and Qt on a busy
-// machine; a click that arrives ends the wait at once.
-constexpr int Patience = 20000;
-}  // namespace
-
-class WindowX11Test : public QObject, private WindowFixture {
+class WindowX11Test : public QObject, private X11WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<xdriver::XDisplay> x;
-
-    // A click at the middle of a key's button, wherever on the screen it is;
-    // waits until the button has taken it.
-    void clickKey(Key k) {
-        QPushButton* b = key(k);
-        QSignalSpy clicked(b, &QPushButton::clicked);
-        const QPoint centre = b->mapToGlobal(b->rect().center());
-        const qreal ratio = b->devicePixelRatioF();
-        x->click(qRound(centre.x() * ratio), qRound(centre.y() * ratio));
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, Patience);
-    }
-
-    // Clicks a key script through the server.
-    void clickScriptByX(const QString& script, const std::function<void(int)>& afterToken = {}) {
-        pressScript(
-            script, [this](Key k) { clickKey(k); }, afterToken);
-    }
-
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
-
-    void init() {
-        x = std::make_unique<xdriver::XDisplay>();
-        watchBoxes();
-        QVERIFY(showWindow('.', Shown::Active));
-    }
-
-    void cleanup() {
-        const auto left = closeWindow();
-        x.reset();
-        QVERIFY2(left.isEmpty(), "a message box came up that the test did not expect");
-    }
+    void initTestCase() { openDisplay(); }
+    void init() { setUpWindow('.'); }
+    void cleanup() { expectNoBoxLeft(closeWindow()); }
 
     void clicks_data() {
         QTest::addColumn<QString>("keys");
@@ -123,4 +83,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowX11Test)
-#include "window_x11_test.moc"
+#include "window_x11_e2e_test.moc"
