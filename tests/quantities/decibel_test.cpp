@@ -1,36 +1,62 @@
 // SPDX-License-Identifier: MIT
 #include "quantities/decibel.h"
 
+#include <cmath>
+
 #include "quantity_rows.h"
 #include "texts/messages.h"
 
 namespace {
 
-// The readout cuts the level to one decimal; the value a copy takes is the
-// level as computed, to seven digits.
+// The level in single precision, as the key computes it.
+float decibels(double ratio, double factor) { return static_cast<float>(std::log10(std::fabs(ratio)) * factor); }
+
+// The readout cuts the level to one decimal; the level the press records,
+// which a copy takes whole, is the level as computed.
 TEST(DecibelKey, AmplitudeOrPowerRatioCutToOneDecimal) {
     struct Row {
         const char* name;
         const char* script;
         std::vector<std::string> readouts;
-        const char* copied;
+        LevelComputed level;
     } rows[] = {
-        {"amplitude ratio", "2 dB", {"2.", "6"}, "6.0206 дБ"},
-        {"cut, not rounded", "3 dB", {"3.", "9.5"}, "9.542425 дБ"},
-        {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, "20 дБ"},
-        {"one is zero decibels", "1 dB", {"1.", "0"}, "0 дБ"},
-        {"power ratio after P, cut toward zero", "Px 0.5 dB", {"0.", "0.5", "-3"}, "-3.0103 дБ"},
-        {"typing after P keeps the power ratio", "Px 100 dB", {"0.", "100.", "20"}, "20 дБ"},
-        {"P with a result", "3 Ix 4 Ux Px dB", {"3.", "3.", "4.", "4.", "12", "10.7"}, "10.79181 дБ"},
-        {"another quantity key keeps the amplitude ratio", "2 Ix dB", {"2.", "2.", "6"}, "6.0206 дБ"},
-        {"twice: the second is an amplitude ratio", "2 dB dB", {"2.", "6", "15.5"}, "15.56303 дБ"},
-        {"twice after P", "Px 2 dB dB", {"0.", "2.", "3", "9.5"}, "9.542425 дБ"},
+        {"amplitude ratio", "2 dB", {"2.", "6"}, {decibels(2, 20), 6, false, "2"}},
+        {"cut, not rounded", "3 dB", {"3.", "9.5"}, {decibels(3, 20), 9.5, false, "3"}},
+        {"the sign is ignored", "- 10 dB", {"-0.", "-10.", "20"}, {decibels(10, 20), 20, false, "-10"}},
+        {"one is zero decibels", "1 dB", {"1.", "0"}, {0, 0, false, "1"}},
+        {"power ratio after P, cut toward zero",
+         "Px 0.5 dB",
+         {"0.", "0.5", "-3"},
+         {decibels(0.5, 10), -3, true, "0.5"}},
+        {"typing after P keeps the power ratio",
+         "Px 100 dB",
+         {"0.", "100.", "20"},
+         {decibels(100, 10), 20, true, "100"}},
+        {"P with a result",
+         "3 Ix 4 Ux Px dB",
+         {"3.", "3.", "4.", "4.", "12", "10.7"},
+         {decibels(12, 10), 10.7, true, "12"}},
+        {"another quantity key keeps the amplitude ratio",
+         "2 Ix dB",
+         {"2.", "2.", "6"},
+         {decibels(2, 20), 6, false, "2"}},
+        {"twice: the second is an amplitude ratio",
+         "2 dB dB",
+         {"2.", "6", "15.5"},
+         {decibels(6, 20), 15.5, false, "6"}},
+        {"twice after P", "Px 2 dB dB", {"0.", "2.", "3", "9.5"}, {decibels(3, 20), 9.5, false, "3"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Rig rig;
         EXPECT_EQ(rig.run(row.script), row.readouts);
-        EXPECT_EQ(rig.drawn().readoutValue, row.copied);
+        ASSERT_TRUE(rig.calc.subject().has_value());
+        const auto* level = std::get_if<LevelComputed>(&*rig.calc.subject());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->decibels, row.level.decibels);
+        EXPECT_NEAR(level->shown, row.level.shown, 1e-9);
+        EXPECT_EQ(level->powerRatio, row.level.powerRatio);
+        EXPECT_EQ(level->ratio, row.level.ratio);
         EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
     }
 }
