@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/calculator.h"
 
-#include <cmath>
-
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/press.h"
@@ -183,7 +181,7 @@ void Calculator::finish(Spoken spoken) {
 
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".
-    pendingBefore_ = panel_.pendingSpoken;
+    const std::string pendingBefore = panel_.pendingSpoken;
     renderPanel(
         {session_.state, session_.readout(), session_.subject(), session_.rangeChecked, session_.separator, language_},
         notes_, panel_);
@@ -197,7 +195,7 @@ void Calculator::finish(Spoken spoken) {
         view_.announce(aside);
     else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
-                                        spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore_,
+                                        spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
                                         session_.separator, language_));
 }
 

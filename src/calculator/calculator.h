@@ -113,8 +113,6 @@ private:
     Language language_;
     Panel panel_;
     KeyNoteMemo notes_;
-    // The pending operation as the press before this one left it spoken.
-    std::string pendingBefore_;
     // The text pasted last, while it is still the readout's number: a
     // quantity key pressed next is told what the user gave it, and takes a
     // value with a unit or a part code in its own unit.

@@ -24,8 +24,9 @@ struct Calculated {
     bool operator==(const Calculated&) const = default;
 };
 
-// What a quantity key was given besides the readout: a pasted text, quoted
-// as the user pasted it ("«4u7»"); empty where the key took the readout.
+// What a quantity key was given besides the readout: a pasted text, as a
+// message quotes it, without the quotation marks ("4u7"); empty where the
+// key took the readout.
 struct Origin {
     std::string pasted;
     bool operator==(const Origin&) const = default;
@@ -39,7 +40,7 @@ struct Blocked {
 };
 
 // A number the user had just given a key that computed instead of taking
-// it: a typed number as typed, or a paste as quoted.
+// it: a typed number as typed, or a paste as a message quotes it.
 struct NotTaken {
     std::string given;
     bool pasted;

@@ -24,10 +24,10 @@ struct PastedNumber {
     int prefixPower = 0;
     std::optional<Quantity> writtenUnit;
     // A part code or a prefix alone: the quantity key that takes it reads it
-    // in its own unit, whatever the readout shows it in now. quoted is the
-    // text as a message quotes it, "«4k7»".
+    // in its own unit, whatever the readout shows it in now. excerpt is the
+    // text as a message quotes it, without its quotation marks: "4k7".
     bool multiplier = false;
-    std::string quoted;
+    std::string excerpt;
     // The key whose unit the readout shows the number in.
     std::optional<Quantity> shownAs;
 

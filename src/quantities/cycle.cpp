@@ -44,7 +44,7 @@ std::vector<Blocked> blockedPairs(const CalculatorState& st, Quantity q) {
 
 // What the user had just given the key: a typed number, or what the caller
 // says was pasted.
-std::optional<NotTaken> givenTo(const Session& s, const Given& given) {
+std::optional<NotTaken> numberGiven(const Session& s, const Given& given) {
     if (!given.pasted.empty()) return NotTaken{given.pasted, true};
     const CalculatorState& st = s.state;
     if (st.entry != EntryState::Number || st.resultShown) return std::nullopt;
@@ -97,7 +97,7 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     const double factor = static_cast<float>(st.rangeFactor);
-    const std::optional<NotTaken> notTaken = givenTo(s, given);
+    const std::optional<NotTaken> notTaken = numberGiven(s, given);
 
     storeGiven(s, q, given);
 

@@ -92,7 +92,7 @@ std::variant<PastedNumber, Refusal> pastedNumber(std::string_view clipboard, cha
     number.multiplier = t.multiplier;
     if (key) number.shownAs = key->quantity;
     if (t.multiplier) {
-        number.quoted = excerpt(clipboard);
+        number.excerpt = excerpt(clipboard);
     } else if (key) {
         number.written = writtenNumber(t, separator);
         number.prefixPower = t.prefixPower;

@@ -99,7 +99,7 @@ std::string pasteNote(const NumberPasted& pasted, const Wording& w) {
     if (!number.described()) return {};
     std::string given;
     if (number.multiplier) {
-        given = (number.readout.starts_with('-') ? "-" : "") + w.quote(number.quoted);
+        given = (number.readout.starts_with('-') ? "-" : "") + w.quote(number.excerpt);
     } else {
         given = number.written + ' ' + std::string(prefixSymbol(number.prefixPower, w.language)) +
                 std::string(wordsOf(specOf(*number.writtenUnit).unit, w.language).symbol);

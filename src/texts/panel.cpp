@@ -63,10 +63,7 @@ void renderPanel(const PanelInputs& in, KeyNoteMemo& memo, Panel& panel) {
         const Quantity q = row.quantity;
         const int i = indexOf(q);
         panel.captions[i] = captionOf(q, in.rangeChecked, language);
-        std::string& name = panel.spokenNames[i];
-        name = wordsOf(q, language).spoken;
-        name += ", ";
-        name += spokenUnitOf(q, in.rangeChecked, language);
+        panel.spokenNames[i] = keySpokenName(quantityKey(q), in.rangeChecked, sep, language);
         panel.known[i] = registerKnown(registerOf(in.state, q));
         const KeyNote& note = memo.noteOf(keyFactsOf(in.state, q, in.rangeChecked, sep, language));
         panel.keyNotes[i] = note.tip;

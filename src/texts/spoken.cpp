@@ -43,10 +43,6 @@ std::string spokenNumber(std::string_view readout, char separator, Language lang
     return out + std::string(readout);
 }
 
-std::string_view agreeing(std::string_view readout, char separator, std::string_view plain, std::string_view few) {
-    return agreeing(readout, separator, plain, few, plain);
-}
-
 std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
                           std::string_view many, Language language) {
     readout = withoutTrailingSeparator(readout, separator);

@@ -18,12 +18,9 @@
 std::string spokenNumber(std::string_view readout, char separator, Language language = Language::Russian);
 
 // The form of a unit or any counted word that follows a number written as
-// the calculator writes it: `few` after a fraction and after 2, 3 or 4 (but
-// not 12 to 14), `plain` otherwise. Every unit here has one form for 1 and
-// for 5 ("1 герц", "5 герц"), so two forms are enough.
-std::string_view agreeing(std::string_view readout, char separator, std::string_view plain, std::string_view few);
-// The same for a word with three forms: `one` after 1, 21, 31 (not 11),
-// `few` as above, `many` otherwise: "1 метр", "2,5 метра", "12 метров".
+// the calculator writes it. In Russian `one` after 1, 21, 31 (not 11), `few`
+// after a fraction and after 2, 3 or 4 (but not 12 to 14), `many`
+// otherwise: "1 метр", "2,5 метра", "12 метров".
 // English has one form for 1 and another for every other number.
 std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
                           std::string_view many, Language language = Language::Russian);
