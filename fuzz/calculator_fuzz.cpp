@@ -140,9 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (warnings.empty()) pasted = pastedValue(step.text, separator, before.state.entry == EntryState::Sign);
         } else if (*step.key != Key::Range) {
             // Only a refusal leaves the value for its own key.
-            const bool refused = isQuantity(*step.key) && pasted &&
-                                 std::holds_alternative<Refusal>(
-                                     takenBy(*pasted, quantityOf(*step.key), before.panel.rangeChecked, separator));
+            const bool refused = (isQuantity(*step.key) && pasted &&
+                                  std::holds_alternative<Refusal>(
+                                      takenBy(*pasted, quantityOf(*step.key), before.panel.rangeChecked, separator))) ||
+                                 (!warnings.empty() && isPasteRefusalBy(*step.key, warnings.back()));
             if (!refused) pasted.reset();
         }
         // The window shows what the calculator holds, as the press left it.

@@ -61,7 +61,10 @@ std::string quoted(const std::string& text) {
 // memo keeps only what keyNoteOf made of the same facts, as a fresh rendering
 // would make it again; it spares the fuzzer the pair searches of keys whose
 // facts did not move.
-std::string checkPanelTexts(const Observed& after, char separator) {
+//
+// A press that showed boxes leaves the last one's words beside the readout;
+// any other leaves the warning its outcome makes, if any.
+std::string checkPanelTexts(const Observed& after, char separator, std::span<const std::string> warnings = {}) {
     static KeyNoteMemo memo;
     const Panel& panel = after.panel;
     const Panel fresh = panelOf({after.state, panel.readout, after.subject, panel.rangeChecked, separator}, memo);
@@ -83,8 +86,22 @@ std::string checkPanelTexts(const Observed& after, char separator) {
     if (panel.readoutTip != fresh.readoutTip || panel.readoutDescription != fresh.readoutDescription ||
         panel.spokenState != fresh.spokenState)
         return "the readout's tooltip or description does not tell its note and the pending operation";
-    if (!(panel == fresh)) return "the panel is not what the state makes";
+    Panel expected = fresh;
+    if (!warnings.empty()) {
+        expected.warns = true;
+        expected.warning = warnings.back();
+    }
+    if (panel.warns != expected.warns || panel.warning != expected.warning)
+        return "the warning beside the readout " + quoted(panel.warning) + " is not what the press did";
+    if (!(panel == expected)) return "the panel is not what the state makes";
     return {};
+}
+
+// Two panels alike but for the warning beside the readout.
+bool samePanelButWarning(Panel a, const Panel& b) {
+    a.warns = b.warns;
+    a.warning = b.warning;
+    return a == b;
 }
 
 std::string checkWarnings(Key key, std::span<const std::string> warnings) {
@@ -103,6 +120,8 @@ std::string checkWarnings(Key key, std::span<const std::string> warnings) {
         } else if (m == boxText(Refusal::Kind::InvalidArgument)) {
             ++others;
             if (key != Key::Decibel) return "the invalid-argument box from a key other than dB";
+        } else if (isPasteRefusalBy(key, m)) {
+            ++others;
         } else {
             return "an unknown warning text " + quoted(m);
         }
@@ -141,6 +160,12 @@ bool isReadoutText(std::string_view text, char separator) {
     return i == text.size();
 }
 
+bool isPasteRefusalBy(Key key, std::string_view box) {
+    if (key == Key::Decibel) return box.ends_with("; дБ берёт отношение");
+    if (!isQuantity(key)) return false;
+    return box.starts_with("Число «") && box.ends_with("» слишком мало для " + std::string(letterOf(quantityOf(key))));
+}
+
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
     // == takes a NaN register for unlike itself and -0 for 0: the registers
     // are compared bit for bit, everything else as == compares it.
@@ -163,12 +188,18 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (s.rangeFactor != (after.panel.rangeChecked ? 1000 : 1))
         return "rangeFactor " + std::to_string(s.rangeFactor) + " does not match the range box";
     if (s.operandCount < 0) return "operandCount is negative";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator, warnings); !w.empty()) return w;
     for (float r : s.registers)
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
     const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
+    if (lastWarning && isPasteRefusalBy(key, *lastWarning)) {
+        if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
+            before.subject != after.subject)
+            return "a key that refused what was pasted for it changed the calculator";
+        return {};
+    }
 
     if (isQuantity(key) || key == Key::Decibel) {
         // Both read the readout first: a readout that does not read fails
@@ -238,9 +269,11 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
         const std::string reason = refusalText(*refusal, separator);
         if (warnings.size() != 1 || warnings[0] != reason)
             return "a refused paste did not show exactly its reason " + quoted(reason);
-        if (!sameState(before.state, after.state) || !(before.panel == after.panel) ||
+        if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
             !(before.subject == after.subject))
             return "a refused paste changed the calculator";
+        if (!after.panel.warns || after.panel.warning != reason)
+            return "a refused paste's reason does not stay beside the readout";
         return {};
     }
     const PastedNumber& number = std::get<PastedNumber>(pasted);
@@ -275,8 +308,10 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutNoteSpoken = after.panel.readoutNoteSpoken;
     expectedPanel.readoutValue.clear();
     expectedPanel.spokenState = after.panel.spokenState;
+    expectedPanel.warns = after.panel.warns;
+    expectedPanel.warning = after.panel.warning;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator, warnings); !w.empty()) return w;
     return {};
 }
 
@@ -284,8 +319,8 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
                               std::span<const std::string> warnings, char separator) {
     const Quantity q = quantityOf(key);
     const auto taken = takenBy(value, q, before.panel.rangeChecked, separator);
-    const bool unchanged =
-        sameState(before.state, after.state) && before.panel == after.panel && before.subject == after.subject;
+    const bool unchanged = sameState(before.state, after.state) && samePanelButWarning(before.panel, after.panel) &&
+                           before.subject == after.subject;
     if (const auto* refusal = std::get_if<Refusal>(&taken)) {
         const std::string reason = refusalText(*refusal, separator);
         if (warnings.size() != 1 || warnings[0] != reason)
@@ -302,6 +337,19 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
         toSingle(specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor);
     } catch (const Fault&) {
         stores = false;
+    }
+    // A nonzero value the register would hold as 0, or below the smallest
+    // normal single, is refused by the key.
+    if (stores) {
+        const double factor = static_cast<float>(before.state.rangeFactor);
+        const float read = readSingle(readout, separator);
+        const double stored = specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor;
+        if (readDouble(readout, separator) != 0 && std::fabs(stored) < std::numeric_limits<float>::min()) {
+            if (warnings.size() != 1 || !isPasteRefusalBy(key, warnings[0]))
+                return "a pasted value too small for its register did not show exactly its refusal";
+            if (!unchanged) return "a key that refused a value too small changed the calculator";
+            return {};
+        }
     }
     if (!stores) {
         if (warnings.size() != 1 || !isFaultMessage(warnings[0]))

@@ -375,6 +375,11 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
         row.setUp(before, after);
         tellState(before);
         tellState(after);
+        // The last box stays told beside the readout.
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
         if (row.spoil) row.spoil(after);
         std::string found = breachOf(row.key, before, after, row.warnings, '.');
         if (*row.breach == '\0')
@@ -476,6 +481,10 @@ TEST(PressChecks, PasteRules) {
         row.setUp(after);
         tellState(before);
         tellState(after);
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
         std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
         if (*row.breach == '\0')
             EXPECT_EQ(found, "");

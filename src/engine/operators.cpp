@@ -121,3 +121,9 @@ void pressOperator(Session& s, Operation op) {
     }
     if (s.readout().empty()) resetState(s);
 }
+
+std::optional<WaitingOperation> waitingOperation(const CalculatorState& state) {
+    const auto* op = std::get_if<Operation>(&state.lastOperation);
+    if (state.operandCount < 1 || !op || *op == Operation::Equals) return std::nullopt;
+    return WaitingOperation{state.accumulator, *op};
+}

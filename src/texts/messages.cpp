@@ -37,6 +37,11 @@ std::string refusalText(const Refusal& refusal, char separator, Language languag
         return text + " — " + std::string(wordsOf(refusal.quantity, language).spoken) +
                std::string(count > 1 ? p.takenByKeys : p.takenByKey) + keys;
     }
+    case Refusal::Kind::PasteNotARatio:
+        return text + " — " + std::string(wordsOf(refusal.quantity, language).spoken) + std::string(p.levelTakesRatio);
+    case Refusal::Kind::PasteTooSmall:
+        return std::string(p.outOfRangeBefore) + text + std::string(p.tooSmallAfter) +
+               std::string(specOf(refusal.quantity).letter);
     case Refusal::Kind::PasteNotUnderstood: break;
     }
     // A no-break space keeps "47 нФ" on one line where the box wraps.

@@ -27,6 +27,11 @@ std::string spokenPending(const CalculatorState& state, char separator, Language
 // pasted with a unit ("47 нФ = 47000 пФ"). Empty where the readout is just a
 // number.
 std::string readoutNote(const ReadoutSubject& subject, char separator, Language language = Language::Russian);
+// Whether the note warns: the key did what the user may not have meant. It
+// took the readout where it could not compute, or the value the key before
+// it showed; it computed instead of taking the number just given; or it did
+// away with an operation that waited for its second number.
+bool readoutWarns(const ReadoutSubject& subject);
 // The same made for speech: "F 5,032 мегагерца, из L и C". Empty where the
 // readout is just a number.
 std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator,

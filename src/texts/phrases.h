@@ -51,6 +51,9 @@ struct Phrases {
     std::string_view notTakenEnd;     // " — «Задать из индикатора» в меню клавиши)"
     std::string_view notTakenSpoken;  // " не принято, группа уже решена. Сброс всего, C или Delete. Задать только "
     std::string_view notTakenSpokenEnd;  // ", пункт Задать из индикатора в меню клавиши"
+    std::string_view needTwoOf;          // "для расчёта нужны две известные из "
+    std::string_view cancelled;          // " отменено": "12 − отменено"
+    std::string_view warningMark;        // "!": beside a note that warns
     std::string_view set;                // "задано"
     std::string_view forgotten;          // " забыто"
     std::string_view decibelSymbol;      // "дБ"
@@ -84,6 +87,8 @@ struct Phrases {
     std::string_view outOfRangeAfter;   // " вне диапазона калькулятора"
     std::string_view takenByKey;        // "; это значение берёт клавиша "
     std::string_view takenByKeys;       // "; это значение берут клавиши "
+    std::string_view levelTakesRatio;   // "; дБ берёт отношение"
+    std::string_view tooSmallAfter;     // " слишком мало для "
     std::string_view notUnderstood;     // "Неверное число "
     std::string_view understood;        // ". Понимаю: "
     std::string_view understoodUnit;    // "нФ" in "47 нФ"

@@ -125,6 +125,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
     readout_ = new ReadoutLabel(QStringLiteral("0."), this);
+    warningNote_ = new WarningNote(this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));
@@ -253,6 +254,36 @@ void CalculatorWindow::draw(const Panel& panel) {
     if (copyWithUnit_->isEnabled() == panel.readoutValue.empty())
         copyWithUnit_->setEnabled(!panel.readoutValue.empty());
     button(Key::Range)->setChecked(panel.rangeChecked);
+    readout_->setWarningMark(panel.warns ? fromUtf8(phrasesOf(calculator_.language()).warningMark) : QString());
+    warningNote_->setText(fromUtf8(panel.warning));
+    placeWarningNote();
+}
+
+QRect CalculatorWindow::readoutOnScreen() const { return {readout_->mapToGlobal(QPoint(0, 0)), readout_->size()}; }
+
+void CalculatorWindow::placeWarningNote() {
+    if (!warningNote_) return;
+    // Always on top, the note would stand over another program's window.
+    const bool elsewhere = wasActive_ && !isActiveWindow() && QApplication::activeWindow() == nullptr;
+    warningNote_->place(readoutOnScreen(), isVisible() && !isMinimized() && !elsewhere);
+}
+
+void CalculatorWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (warningNote_) warningNote_->hide();
+}
+
+void CalculatorWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeWarningNote();
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) wasActive_ = true;
+        placeWarningNote();
+    }
 }
 
 QAction* CalculatorWindow::phrased(QAction* action, std::string_view Phrases::*words) {

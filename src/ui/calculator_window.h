@@ -15,6 +15,7 @@
 #include "ui/announcer.h"
 #include "ui/choices.h"
 #include "ui/readout_label.h"
+#include "ui/warning_note.h"
 
 class JournalWindow;
 class QAction;
@@ -50,6 +51,8 @@ public:
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     ReadoutLabel* readoutLabel() const { return readout_; }
+    // The warning beside the readout, for the window's tests.
+    const WarningNote* warningNote() const { return warningNote_; }
     const Calculator& calculator() const { return calculator_; }
     // The choices of the readout's menu; main.cpp tells them where they are kept.
     Choices& choices() const { return *choices_; }
@@ -61,6 +64,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -91,6 +97,12 @@ private:
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     ReadoutLabel* readout_ = nullptr;
+    WarningNote* warningNote_ = nullptr;
+    // Shows the warning beside the readout while the window can be seen and
+    // no other program's window is in front, or hides it.
+    void placeWarningNote();
+    bool wasActive_ = false;
+    QRect readoutOnScreen() const;
     Choices* choices_ = nullptr;
     char separator_;
     bool loaded_ = false;

@@ -38,7 +38,25 @@ std::vector<Row> rows() {
     const QuantityTaken pasted{{L, 4.7f}, {"4u7"}, {}, false};
     const LevelComputed voltage{6.0206f, 6, false, "2"};
     const LevelComputed power{-3.0103f, -3, true, "0,5"};
+    QuantityTaken ofAnotherKey{{I, 12}, {}, {}, false};
+    ofAnotherKey.ofAnotherKey = true;
+    QuantityTaken overAnOperation{{U, 2}, {}, {}, false};
+    overAnOperation.dropped = WaitingOperation{TaggedValue::text("12."), Operation::Subtract};
+    LevelComputed levelOverAnOperation = voltage;
+    levelOverAnOperation.dropped = WaitingOperation{TaggedValue::number(7.5), Operation::Multiply};
     return {
+        {"the value of the key before", ofAnotherKey, "12.", Ru,
+         "I = 12 А, с индикатора: для расчёта нужны две известные из R, U, P",
+         "I 12 ампер, с индикатора, для расчёта нужны две известные из R, U, P", "I = 12 А (с индикатора)"},
+        {"the value of the key before", ofAnotherKey, "12.", En,
+         "I = 12 A, from the readout: computing it needs two known of R, U, P",
+         "I 12 amperes, from the readout, computing it needs two known of R, U, P", "I = 12 A (from the readout)"},
+        {"a waiting operation cancelled", overAnOperation, "2.", Ru, "U = 2 В, с индикатора; 12 - отменено",
+         "U 2 вольта, с индикатора. 12 минус отменено", "U = 2 В (с индикатора)"},
+        {"a waiting operation cancelled", overAnOperation, "2.", En, "U = 2 V, from the readout; 12 - cancelled",
+         "U 2 volts, from the readout. 12 minus cancelled", "U = 2 V (from the readout)"},
+        {"a level cancels an operation", levelOverAnOperation, "6", Ru, "6.0206 дБ, по напряжению; 7.5 X отменено",
+         "6 децибел, по напряжению. 7.5 умножить отменено", "дБ: 6.0 (по напряжению 2)"},
         {"computed from a pair", frequency, "5.032", Ru, "F = 5.032921 МГц, из L и C", "F 5.032 мегагерца, из L и C",
          "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
         {"computed from a pair", frequency, "5.032", En, "F = 5.032921 MHz, from L and C",
@@ -96,6 +114,41 @@ TEST(OutcomeWords, NoteSpokenAndTapeInBothLanguages) {
         EXPECT_EQ(readoutNote(subject, '.', row.language), row.note);
         EXPECT_EQ(readoutNoteSpoken(subject, row.readout, '.', row.language), row.spoken);
         EXPECT_EQ(tapeLine(row.outcome, '.', row.language), row.tape);
+    }
+}
+
+// A note warns where the key did what the user may not have meant; a plain
+// result, a plain taking and a paste do not.
+TEST(OutcomeWords, AWarningNoteIsToldFromAPlainOne) {
+    QuantityComputed overTyped{{F, 5}, {L, 10}, {C, 100}, {}, NotTaken{"12", false}, false};
+    QuantityComputed cancelling{{F, 5}, {L, 10}, {C, 100}, {}, {}, false};
+    cancelling.dropped = WaitingOperation{TaggedValue::number(12), Operation::Add};
+    QuantityTaken ofAnotherKey{{I, 12}, {}, {}, false};
+    ofAnotherKey.ofAnotherKey = true;
+    QuantitySet setCancelling{{C, 110}, {}, false};
+    setCancelling.dropped = WaitingOperation{TaggedValue::number(12), Operation::Divide};
+    const struct {
+        const char* name;
+        ReadoutSubject subject;
+        bool warns;
+    } rows[] = {
+        {"nothing", std::nullopt, false},
+        {"computed", QuantityComputed{{F, 5}, {L, 10}, {C, 100}, {}, {}, false}, false},
+        {"computed over a typed number", overTyped, true},
+        {"computed, cancelling an operation", cancelling, true},
+        {"taken as typed", QuantityTaken{{I, 12}, {}, {}, false}, false},
+        {"taken: opposite signs", QuantityTaken{{I, 2200}, {}, {{U, R, true}}, false}, true},
+        {"taken: a product too small", QuantityTaken{{I, 2}, {}, {{U, R, false}}, false}, true},
+        {"taken: the key before's value", ofAnotherKey, true},
+        {"set", QuantitySet{{C, 110}, {}, false}, false},
+        {"set, cancelling an operation", setCancelling, true},
+        {"a level", LevelComputed{6.0206f, 6, false, "2"}, false},
+        {"a paste", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, false},
+        {"the main-row hint", MainRowDigitsOff{}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(readoutWarns(row.subject), row.warns);
     }
 }
 
