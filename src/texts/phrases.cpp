@@ -105,6 +105,10 @@ constexpr Phrases Russian{
     .saveName = "журнал.txt",
     .textFiles = "Текст",
     .allFiles = "Все файлы",
+
+    .divisionRefused = "на ноль не делится",
+    .levelRefused = "недопустимый аргумент",
+    .notTakenTape = " не принято",
 };
 
 constexpr Phrases English{
@@ -208,6 +212,10 @@ constexpr Phrases English{
     .saveName = "journal.txt",
     .textFiles = "Text",
     .allFiles = "All files",
+
+    .divisionRefused = "cannot divide by zero",
+    .levelRefused = "invalid argument",
+    .notTakenTape = " not taken",
 };
 // clang-format on
 

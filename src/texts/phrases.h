@@ -94,6 +94,12 @@ struct Phrases {
     std::string_view stayOnTop, mainRowDigitsItem;
     std::string_view setFromReadout, forget, copyValue;
     std::string_view journal, save, clear, saveTitle, saveName, textFiles, allFiles;
+
+    // The journal's lines of what a press did not do: "1 / 0: на ноль не
+    // делится", "дБ 0: недопустимый аргумент", "C: набранное 110 не принято".
+    std::string_view divisionRefused;  // "на ноль не делится"
+    std::string_view levelRefused;     // "недопустимый аргумент"
+    std::string_view notTakenTape;     // " не принято"
 };
 
 // The pieces for a language.
