@@ -88,6 +88,8 @@ constexpr Phrases Russian{
     .understood = ". Понимаю: ",
     .understoodUnit = "нФ",
     .journalNotSaved = "Журнал не сохранён: ",
+    .clearAsked = "Очистить журнал? Его строки не вернуть.",
+    .cancel = "Отмена",
 
     .copy = "Копировать",
     .copyWithUnit = "Копировать с единицей",
@@ -195,6 +197,8 @@ constexpr Phrases English{
     .understood = ". I read: ",
     .understoodUnit = "nF",
     .journalNotSaved = "Journal not saved: ",
+    .clearAsked = "Clear the journal? Its lines cannot be brought back.",
+    .cancel = "Cancel",
 
     .copy = "Copy",
     .copyWithUnit = "Copy with unit",

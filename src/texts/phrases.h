@@ -89,6 +89,11 @@ struct Phrases {
     std::string_view understoodUnit;    // "нФ" in "47 нФ"
     std::string_view journalNotSaved;   // "Журнал не сохранён: "
 
+    // The question before the journal is cleared, with its two buttons:
+    // "Очистить" and "Отмена".
+    std::string_view clearAsked;  // "Очистить журнал? Его строки не вернуть."
+    std::string_view cancel;      // "Отмена"
+
     // The window's menus and the journal.
     std::string_view copy, copyWithUnit, paste, openJournal;
     std::string_view stayOnTop, mainRowDigitsItem;

@@ -26,6 +26,7 @@
 #include "quantities/quantity_table.h"
 #include "texts/phrases.h"
 #include "texts/words.h"
+#include "ui/beside.h"
 #include "ui/calculator_icon.xpm"
 #include "ui/centring.h"
 #include "ui/clipboard_keys.h"
@@ -348,18 +349,21 @@ void CalculatorWindow::placeBelowTopRow(QWidget& box) {
 }
 
 // The journal opens beside the calculator, where both can be read at
-// once: to its right, or to its left where the screen ends first.
+// once (besideFrame). Its own frame is not known before it is shown: the
+// calculator's stands in for it.
 void CalculatorWindow::placeBeside(QWidget& other) const {
     const QRect frame = frameGeometry();
-    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
     const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
                           frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    const int outerWidth = other.width() + border.left() + border.right();
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
+    if (screenArea.isEmpty()) {
+        other.move(frame.right() + 1, frame.top());
+        return;
+    }
     constexpr int Gap = 8;
-    int left = frame.right() + 1 + Gap;
-    if (!screenArea.isEmpty() && left + outerWidth > screenArea.right() + 1)
-        left = std::max(screenArea.left(), frame.left() - Gap - outerWidth);
-    other.move(left, frame.top());
+    const QRect outer = besideFrame(screenArea, frame, other.size().grownBy(border), Gap);
+    other.resize(outer.size().shrunkBy(border));
+    other.move(outer.topLeft());
 }
 
 void CalculatorWindow::copyReadout() const {
