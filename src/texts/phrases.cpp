@@ -88,6 +88,8 @@ constexpr Phrases Russian{
     .understood = ". Понимаю: ",
     .understoodUnit = "нФ",
     .journalNotSaved = "Журнал не сохранён: ",
+    .choicesNotSaved = "Выбор не запомнен: не удаётся записать ",
+    .choicesNotSavedEnd = ". Он действует до закрытия программы.",
     .clearAsked = "Очистить журнал? Его строки не вернуть.",
     .cancel = "Отмена",
 
@@ -197,6 +199,8 @@ constexpr Phrases English{
     .understood = ". I read: ",
     .understoodUnit = "nF",
     .journalNotSaved = "Journal not saved: ",
+    .choicesNotSaved = "The choice is not remembered: cannot write ",
+    .choicesNotSavedEnd = ". It holds until the program closes.",
     .clearAsked = "Clear the journal? Its lines cannot be brought back.",
     .cancel = "Cancel",
 

@@ -89,10 +89,12 @@ struct Phrases {
     std::string_view understoodUnit;    // "нФ" in "47 нФ"
     std::string_view journalNotSaved;   // "Журнал не сохранён: "
 
-    // The question before the journal is cleared, with its two buttons:
-    // "Очистить" and "Отмена".
-    std::string_view clearAsked;  // "Очистить журнал? Его строки не вернуть."
-    std::string_view cancel;      // "Отмена"
+    // A choice that cannot be written; the question before the journal is
+    // cleared, with its two buttons: "Очистить" and "Отмена".
+    std::string_view choicesNotSaved;     // "Выбор не запомнен: не удаётся записать "
+    std::string_view choicesNotSavedEnd;  // ". Он действует до закрытия программы."
+    std::string_view clearAsked;          // "Очистить журнал? Его строки не вернуть."
+    std::string_view cancel;              // "Отмена"
 
     // The window's menus and the journal.
     std::string_view copy, copyWithUnit, paste, openJournal;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "quantities/quantity_table.h"
+#include "texts/messages.h"
 #include "texts/phrases.h"
 #include "texts/words.h"
 #include "ui/beside.h"
@@ -174,6 +175,12 @@ void CalculatorWindow::buildControls() {
     connect(choices_->stayOnTop(), &QAction::toggled, this, [this](bool on) { stayOnTop(on); });
     connect(choices_->english(), &QAction::toggled, this, [this] { useLanguage(choices_->language()); });
     readout_->addActions({choices_->english(), choices_->stayOnTop(), choices_->mainRowDigits()});
+    choices_->whenNotSaved([this](const QString& where) {
+        // After the change's own handlers: in the language it may have just
+        // chosen, and once its menu is closed.
+        QTimer::singleShot(
+            0, this, [this, where] { showWarning(choicesNotSavedText(where.toStdString(), calculator_.language())); });
+    });
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
