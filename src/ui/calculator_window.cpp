@@ -288,6 +288,7 @@ void CalculatorWindow::retranslate() {
         b->setAccessibleName(QString::fromStdString(keySpokenName(control.key, false, separator_, language)));
     }
     choices_->retranslate(language);
+    qtWords_.use(language);
     if (journal_) journal_->retranslate();
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
@@ -210,6 +211,37 @@ private slots:
                      qPrintable(QStringLiteral("%1 of %2").arg(list.visualRect(line).height()).arg(needed().height())));
         QVERIFY(needed().height() > metrics.height());
         QCOMPARE(line.data(Qt::ToolTipRole).toString(), text);
+    }
+
+    // Qt's own save dialog speaks the program's language, whatever the
+    // desktop's: Russian, and English once English is chosen.
+    void save_dialog_in_the_programs_language_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("words");  // look in, file name, save, cancel
+        QTest::newRow("Russian") << false
+                                 << QStringList{QStringLiteral("Перейти к:"), QStringLiteral("Имя файла:"),
+                                                QStringLiteral("Сохранить"), QStringLiteral("Отмена")};
+        QTest::newRow("English") << true
+                                 << QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"),
+                                                QStringLiteral("Save"), QStringLiteral("Cancel")};
+    }
+    void save_dialog_in_the_programs_language() {
+        QFETCH(bool, english);
+        QFETCH(QStringList, words);
+        if (english) window->useLanguage(Language::English);
+        clickScript(QStringLiteral("1 + 2 ="));
+        window->showJournal();
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            for (const auto label :
+                 {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::Accept, QFileDialog::Reject})
+                seen << dialog->labelText(label).remove(QLatin1Char('&'));
+            dialog->reject();
+        });
+        QTest::mouseClick(window->journal()->saveButton(), Qt::LeftButton);
+        QCOMPARE(seen, words);
     }
 };
 
