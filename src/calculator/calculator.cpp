@@ -138,12 +138,18 @@ Calculator::Taking Calculator::givenTo(Quantity q) {
 }
 
 void Calculator::record() {
-    for (const Outcome& outcome : session_.outcomes) {
-        std::string line = tapeLine(outcome, session_.separator, language_);
-        if (line.empty()) continue;
+    const auto add = [this](std::string line) {
+        if (line.empty()) return;
         const bool dropped = tape_.add(std::move(line));
         view_.taped(tape_.newest(), dropped);
+    };
+    for (const Outcome& outcome : session_.outcomes) {
+        add(tapeLine(outcome, session_.separator, language_));
+        add(tapeAside(outcome, session_.separator, language_));
     }
+    // A box is gone once it is closed; the journal keeps what it said.
+    for (const Warning& warning : session_.warnings)
+        add(tapeLine(warning.refusal, session_.separator, language_));
 }
 
 void Calculator::pasteNow(std::string_view text) {
@@ -156,6 +162,7 @@ void Calculator::pasteNow(std::string_view text) {
         session_.tellOfReadout(NumberPasted{number, signTurned, session_.rangeChecked});
         pasted_ = Paste{excerpt(text), pastedValue(text, session_.separator, signTurned)};
     }
+    record();
     finish(Spoken::Press);
 }
 

@@ -55,7 +55,7 @@ void combineOperands(Session& s, const TaggedValue& second) {
         case Operation::Divide:
             // The division is dropped and the chain goes on from the accumulator.
             if (second.equalsZero(sep)) {
-                s.warn(Refusal::Kind::DivisionByZero);
+                s.warn(Refusal{.kind = Refusal::Kind::DivisionByZero, .operands = {first, second}});
                 computed = false;
             } else {
                 st.accumulator = TaggedValue::number(checked(a / b));

@@ -149,7 +149,11 @@ struct Refusal {
         PasteTooSmall,       // "1e-50" for C: the register would hold 0 or lose digits
     };
     Kind kind;
-    std::string text;  // the pasted text, for the paste refusals
+    std::string text = {};  // the pasted text, for the paste refusals
     Quantity quantity = Quantity::L;
+    // What the refused step was given, for the journal to say what was
+    // refused: the dividend and the divisor; the ratio the dB key read.
+    // Empty for a fault, which ends a press wherever it arises.
+    std::vector<TaggedValue> operands = {};
     bool operator==(const Refusal&) const = default;
 };

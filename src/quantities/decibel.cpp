@@ -15,7 +15,7 @@ void pressDecibel(Session& s) {
     const double x = readDouble(s.readout(), s.separator);
     if (x == 0) {
         // Zero has no logarithm; the press still counts as the dB key's.
-        s.warn(Refusal::Kind::InvalidArgument);
+        s.warn(Refusal{.kind = Refusal::Kind::InvalidArgument, .operands = {TaggedValue::text(s.readout())}});
     } else {
         // Right after the power key the readout is a power ratio.
         const bool power = isQuantity(st.lastOperation, Quantity::P);

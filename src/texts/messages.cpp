@@ -10,6 +10,11 @@ std::string quoted(std::string_view excerpt, Language language) {
     return std::string(p.openQuote) + std::string(excerpt) + std::string(p.closeQuote);
 }
 
+std::string choicesNotSavedText(std::string_view where, Language language) {
+    const Phrases& p = phrasesOf(language);
+    return std::string(p.choicesNotSaved) + quoted(where, language) + std::string(p.choicesNotSavedEnd);
+}
+
 std::string refusalText(const Refusal& refusal, char separator, Language language) {
     const Phrases& p = phrasesOf(language);
     const std::string text = quoted(refusal.text, language);

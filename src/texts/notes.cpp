@@ -328,6 +328,32 @@ std::string tapeLine(const Outcome& outcome, char separator, Language language) 
     return said(TapeLineOf{w}, outcome);
 }
 
+std::string tapeAside(const Outcome& outcome, char separator, Language language) {
+    const auto* computed = std::get_if<QuantityComputed>(&outcome);
+    if (!computed || !computed->notTaken) return {};
+    const Wording w{language, separator};
+    return letter(computed->result.quantity) + ": " + w.givenWords(*computed->notTaken, false) +
+           std::string(w.p.notTakenTape);
+}
+
+std::string tapeLine(const Refusal& refusal, char separator, Language language) {
+    const Phrases& p = phrasesOf(language);
+    try {
+        const std::vector<TaggedValue>& given = refusal.operands;
+        if (refusal.kind == Refusal::Kind::DivisionByZero && given.size() == 2)
+            return operandText(given[0], separator) + ' ' + operatorCaption(Operation::Divide) + ' ' +
+                   operandText(given[1], separator) + ": " + std::string(p.divisionRefused);
+        if (refusal.kind == Refusal::Kind::InvalidArgument && given.size() == 1)
+            return std::string(p.decibelSymbol) + ' ' + operandText(given[0], separator) + ": " +
+                   std::string(p.levelRefused);
+    } catch (const std::exception&) {}
+    // The box's help with what is understood belongs to the moment of the
+    // paste; the journal keeps what was refused.
+    if (refusal.kind == Refusal::Kind::PasteNotUnderstood)
+        return std::string(p.notUnderstood) + quoted(refusal.text, language);
+    return refusalText(refusal, separator, language);
+}
+
 std::string spokenAside(const Outcome& outcome, Language language) {
     const Phrases& p = phrasesOf(language);
     if (const auto* f = std::get_if<QuantityForgotten>(&outcome)) return letter(f->quantity) + std::string(p.forgotten);

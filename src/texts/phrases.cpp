@@ -93,6 +93,10 @@ constexpr Phrases Russian{
     .understood = ". Понимаю: ",
     .understoodUnit = "нФ",
     .journalNotSaved = "Журнал не сохранён: ",
+    .choicesNotSaved = "Выбор не запомнен: не удаётся записать ",
+    .choicesNotSavedEnd = ". Он действует до закрытия программы.",
+    .clearAsked = "Очистить журнал? Его строки не вернуть.",
+    .cancel = "Отмена",
 
     .copy = "Копировать",
     .copyWithUnit = "Копировать с единицей",
@@ -110,6 +114,10 @@ constexpr Phrases Russian{
     .saveName = "журнал.txt",
     .textFiles = "Текст",
     .allFiles = "Все файлы",
+
+    .divisionRefused = "на ноль не делится",
+    .levelRefused = "недопустимый аргумент",
+    .notTakenTape = " не принято",
 };
 
 constexpr Phrases English{
@@ -201,6 +209,10 @@ constexpr Phrases English{
     .understood = ". I read: ",
     .understoodUnit = "nF",
     .journalNotSaved = "Journal not saved: ",
+    .choicesNotSaved = "The choice is not remembered: cannot write ",
+    .choicesNotSavedEnd = ". It holds until the program closes.",
+    .clearAsked = "Clear the journal? Its lines cannot be brought back.",
+    .cancel = "Cancel",
 
     .copy = "Copy",
     .copyWithUnit = "Copy with unit",
@@ -218,6 +230,10 @@ constexpr Phrases English{
     .saveName = "journal.txt",
     .textFiles = "Text",
     .allFiles = "All files",
+
+    .divisionRefused = "cannot divide by zero",
+    .levelRefused = "invalid argument",
+    .notTakenTape = " not taken",
 };
 // clang-format on
 

@@ -94,11 +94,24 @@ struct Phrases {
     std::string_view understoodUnit;    // "нФ" in "47 нФ"
     std::string_view journalNotSaved;   // "Журнал не сохранён: "
 
+    // A choice that cannot be written; the question before the journal is
+    // cleared, with its two buttons: "Очистить" and "Отмена".
+    std::string_view choicesNotSaved;     // "Выбор не запомнен: не удаётся записать "
+    std::string_view choicesNotSavedEnd;  // ". Он действует до закрытия программы."
+    std::string_view clearAsked;          // "Очистить журнал? Его строки не вернуть."
+    std::string_view cancel;              // "Отмена"
+
     // The window's menus and the journal.
     std::string_view copy, copyWithUnit, paste, openJournal;
     std::string_view stayOnTop, mainRowDigitsItem;
     std::string_view setFromReadout, forget, copyValue;
     std::string_view journal, save, clear, saveTitle, saveName, textFiles, allFiles;
+
+    // The journal's lines of what a press did not do: "1 / 0: на ноль не
+    // делится", "дБ 0: недопустимый аргумент", "C: набранное 110 не принято".
+    std::string_view divisionRefused;  // "на ноль не делится"
+    std::string_view levelRefused;     // "недопустимый аргумент"
+    std::string_view notTakenTape;     // " не принято"
 };
 
 // The pieces for a language.

@@ -14,6 +14,7 @@
 #include "texts/phrases.h"
 #include "ui/announcer.h"
 #include "ui/choices.h"
+#include "ui/qt_words.h"
 #include "ui/readout_label.h"
 #include "ui/warning_note.h"
 
@@ -114,6 +115,7 @@ private:
     std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
     JournalWindow* journal_ = nullptr;
     std::vector<std::pair<QAction*, std::string_view Phrases::*>> phrased_;
+    QtWords qtWords_;
 };
 
 // The user's decimal separator when it is one plain character, else a point.

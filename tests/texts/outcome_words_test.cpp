@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "texts/messages.h"
@@ -229,6 +231,56 @@ TEST(OutcomeWords, BoxTextsInBothLanguages) {
         SCOPED_TRACE(row.english);
         EXPECT_EQ(refusalText(row.refusal, row.separator, Ru), row.russian);
         EXPECT_EQ(refusalText(row.refusal, row.separator, En), row.english);
+    }
+}
+
+// The journal's lines of what a press did not do, in both languages: the
+// operation a box refused, with its operands as typed; a number a solved
+// group did not take; a fault, in the box's words; a paste, without the
+// box's help on what is read.
+TEST(OutcomeWords, TapeLinesOfWhatWasNotDone) {
+    const QuantityComputed computed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, NotTaken{"110", false}, false};
+    QuantityComputed pastedOver = computed;
+    pastedOver.notTaken = NotTaken{"4u7", true};
+    const struct {
+        const char* name;
+        std::variant<Refusal, Outcome> what;
+        char separator;
+        const char* russian;
+        const char* english;
+    } rows[] = {
+        {"a division by zero",
+         Refusal{.kind = Refusal::Kind::DivisionByZero, .operands = {TaggedValue::text("1,"), TaggedValue::text("0,")}},
+         ',', "1 / 0: на ноль не делится", "1 / 0: cannot divide by zero"},
+        {"a computed dividend",
+         Refusal{.kind = Refusal::Kind::DivisionByZero,
+                 .operands = {TaggedValue::number(2.5), TaggedValue::text("0.000")}},
+         '.', "2.5 / 0.000: на ноль не делится", "2.5 / 0.000: cannot divide by zero"},
+        {"the level of 0", Refusal{.kind = Refusal::Kind::InvalidArgument, .operands = {TaggedValue::text("0.")}}, '.',
+         "дБ 0: недопустимый аргумент", "dB 0: invalid argument"},
+        {"a fault", Refusal{Refusal::Kind::Overflow, {}}, '.', "Переполнение", "Overflow"},
+        {"a paste not understood", Refusal{Refusal::Kind::PasteNotUnderstood, "5 dB"}, ',', "Неверное число «5 dB»",
+         "Not a number: “5 dB”"},
+        {"a paste for another key", Refusal{Refusal::Kind::PasteOtherQuantity, "47 nF", C}, '.',
+         "«47 nF» — ёмкость; это значение берёт клавиша C", "“47 nF” — capacitance; this value goes to the key C"},
+        {"a typed number not taken", computed, '.', "C: набранное 110 не принято", "C: the typed 110 not taken"},
+        {"a paste not taken", pastedOver, '.', "C: вставленное «4u7» не принято", "C: the pasted “4u7” not taken"},
+        {"a result with nothing left out", QuantityComputed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, {}, false}, '.', "",
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const Language language : {Ru, En}) {
+            const std::string line = std::visit(
+                [&](const auto& what) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(what)>, Refusal>)
+                        return tapeLine(what, row.separator, language);
+                    else
+                        return tapeAside(what, row.separator, language);
+                },
+                row.what);
+            EXPECT_EQ(line, language == Ru ? row.russian : row.english);
+        }
     }
 }
 
