@@ -329,11 +329,23 @@ std::string tapeLine(const Outcome& outcome, char separator, Language language) 
 }
 
 std::string tapeAside(const Outcome& outcome, char separator, Language language) {
-    const auto* computed = std::get_if<QuantityComputed>(&outcome);
-    if (!computed || !computed->notTaken) return {};
     const Wording w{language, separator};
-    return letter(computed->result.quantity) + ": " + w.givenWords(*computed->notTaken, false) +
-           std::string(w.p.notTakenTape);
+    std::string aside;
+    if (const auto* computed = std::get_if<QuantityComputed>(&outcome); computed && computed->notTaken)
+        aside = letter(computed->result.quantity) + ": " + w.givenWords(*computed->notTaken, false) +
+                std::string(w.p.notTakenTape);
+    // The operation a quantity or dB key cancelled: "12 - отменено".
+    const std::optional<WaitingOperation> dropped = std::visit(
+        [](const auto& o) -> std::optional<WaitingOperation> {
+            if constexpr (requires { o.dropped; })
+                return o.dropped;
+            else
+                return std::nullopt;
+        },
+        outcome);
+    if (std::string cancelled = w.cancelled(dropped, false); !cancelled.empty())
+        aside += aside.empty() ? cancelled.substr(2) : cancelled;
+    return aside;
 }
 
 std::string tapeLine(const Refusal& refusal, char separator, Language language) {

@@ -44,8 +44,9 @@ std::string readoutValue(const ReadoutSubject& subject, char separator, Language
 // "F = 5,032921 МГц (L = 10 мкГ, C = 100 пФ)"; empty for one it does not
 // record (a paste).
 std::string tapeLine(const Outcome& outcome, char separator, Language language = Language::Russian);
-// The line after it where the press left out what the user gave it: "C:
-// набранное 110 не принято"; empty where there is none.
+// The line after it where the press left out what the user gave it, or
+// cancelled an operation that waited: "C: набранное 110 не принято",
+// "12 - отменено"; empty where there is none.
 std::string tapeAside(const Outcome& outcome, char separator, Language language = Language::Russian);
 // The line of a refusal, so that the journal keeps what a box said once:
 // what was refused and why ("1 / 0: на ноль не делится"), or where the

@@ -226,6 +226,14 @@ TEST(OutcomeWords, BoxTextsInBothLanguages) {
          '.',
          "«1k Ω» — сопротивление; это значение берут клавиши Z и R",
          "“1k Ω” — resistance; this value goes to the keys Z and R"},
+        {{Refusal::Kind::PasteTooSmall, "1e-50", C},
+         '.',
+         "Число «1e-50» слишком мало для C",
+         "The number “1e-50” is too small for C"},
+        {{Refusal::Kind::PasteNotARatio, "47 nF", C},
+         '.',
+         "«47 nF» — ёмкость; дБ берёт отношение",
+         "“47 nF” — capacitance; dB takes a ratio"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.english);
@@ -242,6 +250,10 @@ TEST(OutcomeWords, TapeLinesOfWhatWasNotDone) {
     const QuantityComputed computed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, NotTaken{"110", false}, false};
     QuantityComputed pastedOver = computed;
     pastedOver.notTaken = NotTaken{"4u7", true};
+    QuantityComputed cancelling = computed;
+    cancelling.dropped = WaitingOperation{TaggedValue::text("5."), Operation::Add};
+    QuantityTaken takenCancelling{{U, 2}, {}, {}, false};
+    takenCancelling.dropped = WaitingOperation{TaggedValue::number(12), Operation::Subtract};
     const struct {
         const char* name;
         std::variant<Refusal, Outcome> what;
@@ -265,6 +277,9 @@ TEST(OutcomeWords, TapeLinesOfWhatWasNotDone) {
          "«47 nF» — ёмкость; это значение берёт клавиша C", "“47 nF” — capacitance; this value goes to the key C"},
         {"a typed number not taken", computed, '.', "C: набранное 110 не принято", "C: the typed 110 not taken"},
         {"a paste not taken", pastedOver, '.', "C: вставленное «4u7» не принято", "C: the pasted “4u7” not taken"},
+        {"an operation cancelled", takenCancelling, '.', "12 - отменено", "12 - cancelled"},
+        {"a number not taken and an operation cancelled", cancelling, '.', "C: набранное 110 не принято; 5 + отменено",
+         "C: the typed 110 not taken; 5 + cancelled"},
         {"a result with nothing left out", QuantityComputed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, {}, false}, '.', "",
          ""},
     };
