@@ -77,7 +77,7 @@ std::string checkPanelTexts(const Observed& after, char separator) {
             return "the panel says " + std::string(u.letter) + (panel.known[i] ? " is known" : " is unknown") +
                    " against its register";
         if (panel.captions[i] != fresh.captions[i] || panel.spokenNames[i] != fresh.spokenNames[i])
-            return "the caption " + quoted(panel.captions[i]) + " does not match the range box";
+            return "the caption " + quoted(panel.captions[i]) + " is not what the range box and the language make";
         if (panel.keyNotes[i] != fresh.keyNotes[i] || panel.keyNotesSpoken[i] != fresh.keyNotesSpoken[i])
             return "the note of " + std::string(u.letter) + " is not what its register makes";
     }

@@ -304,7 +304,7 @@ const std::vector<PressRow>& pressRows() {
          Key::Range,
          [](Observed&, Observed& a) { setRange(a, true); },
          {},
-         "does not match the range box",
+         "is not what the range box",
          [](Observed& a) { a.panel.captions[0] = "L (мкГ)"; }},
         // What the panel tells beside the readout, left behind by the state.
         {"a register known that is not",
