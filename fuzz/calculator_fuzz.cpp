@@ -170,9 +170,11 @@ void follow(std::optional<WaitingPaste>& pasted, const UserStep& step, const Obs
     } else if (takesPaste && pasted) {
         const bool forQuantity = step.kind == Kind::SetFromReadout || isQuantity(step.key);
         const Quantity q = step.kind == Kind::SetFromReadout ? step.quantity : quantityOf(step.key);
+        const Key key = step.kind == Kind::SetFromReadout ? quantityKey(q) : step.key;
         const bool refused =
-            forQuantity && pasted->value &&
-            std::holds_alternative<Refusal>(takenBy(*pasted->value, q, before.panel.rangeChecked, separator));
+            (forQuantity && pasted->value &&
+             std::holds_alternative<Refusal>(takenBy(*pasted->value, q, before.panel.rangeChecked, separator))) ||
+            (!warnings.empty() && isPasteRefusalBy(key, warnings.back(), before.language));
         if (!refused) pasted.reset();
     }
 }

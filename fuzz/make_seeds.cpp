@@ -113,6 +113,8 @@ std::vector<Seed> seeds() {
          {"5 + -", Set{L}, "K 1" + std::string(36, '0'), Set{L}, "C 1" + std::string(39, '0'), Set{U}, "C 0", Set{R},
           Forget{R}}},
         {"key-menu-count-top", 2 | (2 << 2), {"dB", Set{L}, Set{C}, Forget{L}, "Lx"}},
+        // Results whose cut to decimals would be 0.
+        {"small-results", 0, {"0.001 Ux 0.001 Ix Px C 1.0001 dB C K 0.001 Ux 0.001 Ix Px - 1 X"}},
         // The journal and the language: lines stay as they were written,
         // every word after the switch is in the new language.
         {"journal-and-language",

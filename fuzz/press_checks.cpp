@@ -23,6 +23,7 @@
 #include "texts/messages.h"
 #include "texts/notes.h"
 #include "texts/panel.h"
+#include "texts/phrases.h"
 
 namespace {
 
@@ -60,14 +61,43 @@ std::string quoted(const std::string& text) {
     return "\"" + text.substr(0, shown) + "...\" (" + std::to_string(text.size()) + " chars)";
 }
 
+// A result the readout stands for that is not 0 in single precision never
+// shows as 0 or -0: a quantity key's computed register in the unit the key
+// showed it in, or a level in dB.
+std::string checkNonzeroShown(const Observed& after, char separator) {
+    if (!after.subject) return {};
+    float value = 0;
+    if (const auto* computed = std::get_if<QuantityComputed>(&*after.subject)) {
+        const double factor = computed->rangeChecked ? 1000 : 1;
+        const double reg = computed->result.value;
+        value = static_cast<float>(
+            specOf(computed->result.quantity).scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor);
+    } else if (const auto* level = std::get_if<LevelComputed>(&*after.subject)) {
+        value = level->decibels;
+    } else {
+        return {};
+    }
+    if (value == 0) return {};
+    try {
+        if (readDouble(after.panel.readout, separator) != 0) return {};
+    } catch (const Fault&) {
+        return {};  // the readout's grammar is checked on its own
+    }
+    return "the readout " + quoted(after.panel.readout) + " shows 0 for a result that is not 0";
+}
+
 // What the panel tells of the state beside the readout is what the texts
 // make of the state and of what the readout stands for, made afresh here:
 // no rule of when a note is written again can leave one stale unseen. The
 // memo keeps only what keyNoteOf made of the same facts, as a fresh rendering
 // would make it again; it spares the fuzzer the pair searches of keys whose
 // facts did not move.
-std::string checkPanelTexts(const Observed& after, char separator) {
+//
+// A press that showed boxes leaves the last one's words beside the readout;
+// any other leaves the warning its outcome makes, if any.
+std::string checkPanelTexts(const Observed& after, char separator, std::span<const std::string> warnings = {}) {
     static KeyNoteMemo memo;
+    if (std::string w = checkNonzeroShown(after, separator); !w.empty()) return w;
     const Panel& panel = after.panel;
     const Panel fresh =
         panelOf({after.state, panel.readout, after.subject, panel.rangeChecked, separator, after.language}, memo);
@@ -89,8 +119,22 @@ std::string checkPanelTexts(const Observed& after, char separator) {
     if (panel.readoutTip != fresh.readoutTip || panel.readoutDescription != fresh.readoutDescription ||
         panel.spokenState != fresh.spokenState)
         return "the readout's tooltip or description does not tell its note and the pending operation";
-    if (!(panel == fresh)) return "the panel is not what the state makes";
+    Panel expected = fresh;
+    if (!warnings.empty()) {
+        expected.warns = true;
+        expected.warning = warnings.back();
+    }
+    if (panel.warns != expected.warns || panel.warning != expected.warning)
+        return "the warning beside the readout " + quoted(panel.warning) + " is not what the press did";
+    if (!(panel == expected)) return "the panel is not what the state makes";
     return {};
+}
+
+// Two panels alike but for the warning beside the readout.
+bool samePanelButWarning(Panel a, const Panel& b) {
+    a.warns = b.warns;
+    a.warning = b.warning;
+    return a == b;
 }
 
 std::string checkWarnings(Key key, std::span<const std::string> warnings, Language language) {
@@ -109,6 +153,8 @@ std::string checkWarnings(Key key, std::span<const std::string> warnings, Langua
         } else if (m == boxText(Refusal::Kind::InvalidArgument, language)) {
             ++others;
             if (key != Key::Decibel) return "the invalid-argument box from a key other than dB";
+        } else if (isPasteRefusalBy(key, m, language)) {
+            ++others;
         } else {
             return "an unknown warning text " + quoted(m);
         }
@@ -147,6 +193,14 @@ bool isReadoutText(std::string_view text, char separator) {
     return i == text.size();
 }
 
+bool isPasteRefusalBy(Key key, std::string_view box, Language language) {
+    const Phrases& p = phrasesOf(language);
+    if (key == Key::Decibel) return box.ends_with(p.levelTakesRatio);
+    if (!isQuantity(key)) return false;
+    return box.starts_with(p.outOfRangeBefore) &&
+           box.ends_with(std::string(p.tooSmallAfter) + std::string(letterOf(quantityOf(key))));
+}
+
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
     // == takes a NaN register for unlike itself and -0 for 0: the registers
     // are compared bit for bit, everything else as == compares it.
@@ -170,12 +224,18 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
     if (s.rangeFactor != (after.panel.rangeChecked ? 1000 : 1))
         return "rangeFactor " + std::to_string(s.rangeFactor) + " does not match the range box";
     if (s.operandCount < 0) return "operandCount is negative";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator, warnings); !w.empty()) return w;
     for (float r : s.registers)
         if (!std::isfinite(r)) return "a register holds a value that is not finite";
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
     const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
+    if (lastWarning && isPasteRefusalBy(key, *lastWarning, language)) {
+        if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
+            before.subject != after.subject)
+            return "a key that refused what was pasted for it changed the calculator";
+        return {};
+    }
 
     if (isQuantity(key) || key == Key::Decibel) {
         // Both read the readout first: a readout that does not read fails
@@ -245,9 +305,11 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
         const std::string reason = refusalText(*refusal, separator, after.language);
         if (warnings.size() != 1 || warnings[0] != reason)
             return "a refused paste did not show exactly its reason " + quoted(reason);
-        if (!sameState(before.state, after.state) || !(before.panel == after.panel) ||
+        if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
             !(before.subject == after.subject))
             return "a refused paste changed the calculator";
+        if (!after.panel.warns || after.panel.warning != reason)
+            return "a refused paste's reason does not stay beside the readout";
         return {};
     }
     const PastedNumber& number = std::get<PastedNumber>(pasted);
@@ -282,8 +344,10 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
     expectedPanel.readoutNoteSpoken = after.panel.readoutNoteSpoken;
     expectedPanel.readoutValue.clear();
     expectedPanel.spokenState = after.panel.spokenState;
+    expectedPanel.warns = after.panel.warns;
+    expectedPanel.warning = after.panel.warning;
     if (!sameState(expected, s) || !(expectedPanel == after.panel)) return "a paste changed more than the entry";
-    if (std::string w = checkPanelTexts(after, separator); !w.empty()) return w;
+    if (std::string w = checkPanelTexts(after, separator, warnings); !w.empty()) return w;
     return {};
 }
 
@@ -291,8 +355,8 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
                               std::span<const std::string> warnings, char separator) {
     const Quantity q = quantityOf(key);
     const auto taken = takenBy(value, q, before.panel.rangeChecked, separator);
-    const bool unchanged =
-        sameState(before.state, after.state) && before.panel == after.panel && before.subject == after.subject;
+    const bool unchanged = sameState(before.state, after.state) && samePanelButWarning(before.panel, after.panel) &&
+                           before.subject == after.subject;
     if (const auto* refusal = std::get_if<Refusal>(&taken)) {
         const std::string reason = refusalText(*refusal, separator, after.language);
         if (warnings.size() != 1 || warnings[0] != reason)
@@ -309,6 +373,19 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
         toSingle(specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor);
     } catch (const Fault&) {
         stores = false;
+    }
+    // A nonzero value the register would hold as 0, or below the smallest
+    // normal single, is refused by the key.
+    if (stores) {
+        const double factor = static_cast<float>(before.state.rangeFactor);
+        const float read = readSingle(readout, separator);
+        const double stored = specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor;
+        if (readDouble(readout, separator) != 0 && std::fabs(stored) < std::numeric_limits<float>::min()) {
+            if (warnings.size() != 1 || !isPasteRefusalBy(key, warnings[0], after.language))
+                return "a pasted value too small for its register did not show exactly its refusal";
+            if (!unchanged) return "a key that refused a value too small changed the calculator";
+            return {};
+        }
     }
     if (!stores) {
         if (warnings.size() != 1 || !isFaultMessage(warnings[0], after.language))
@@ -335,19 +412,23 @@ std::string panelBreachOf(const Observed& observed, char separator) { return che
 
 namespace {
 
+// The warning beside the readout is the step's own, which checkPanelTexts
+// holds to its boxes.
 bool sameCalculator(const Observed& a, const Observed& b) {
-    return sameState(a.state, b.state) && a.panel == b.panel && a.subject == b.subject && a.language == b.language;
+    return sameState(a.state, b.state) && samePanelButWarning(a.panel, b.panel) && a.subject == b.subject &&
+           a.language == b.language;
 }
 
 bool sameTape(const Observed& a, const Observed& b) { return a.tapeSize == b.tapeSize && a.tapeNewest == b.tapeNewest; }
 
 // What every step leaves: a readout in the readout's grammar, the range box
 // where it was, and a panel that is what the state makes.
-std::string checkLeftPanel(const Observed& before, const Observed& after, char separator) {
+std::string checkLeftPanel(const Observed& before, const Observed& after, char separator,
+                           std::span<const std::string> warnings = {}) {
     if (!isReadoutText(after.panel.readout, separator))
         return "the readout " + quoted(after.panel.readout) + " is no number";
     if (after.panel.rangeChecked != before.panel.rangeChecked) return "the range box moved";
-    return checkPanelTexts(after, separator);
+    return checkPanelTexts(after, separator, warnings);
 }
 
 // The line an operator puts on the tape, seen from outside: an operation of
@@ -444,7 +525,7 @@ std::string setBreachOf(Quantity q, const std::optional<WaitingPaste>& pasted, c
             if (warnings.size() != 1 || warnings[0] != reason)
                 return "setting a key from a paste of another key's did not show exactly its refusal " + quoted(reason);
             if (!sameCalculator(before, after)) return "setting a key that refused the paste changed the calculator";
-            return {};
+            return checkLeftPanel(before, after, separator, warnings);
         }
         readout = std::get<std::string>(taken);
     }
@@ -459,23 +540,39 @@ std::string setBreachOf(Quantity q, const std::optional<WaitingPaste>& pasted, c
         read = readSingle(readout, separator);
     } catch (const Fault& fault) {
         if (std::string w = faulted(fault.kind(), before.state); !w.empty()) return w;
-        return sameCalculator(before, after) ? std::string() : "setting a key from an unreadable readout changed it";
+        if (!sameCalculator(before, after)) return "setting a key from an unreadable readout changed it";
+        return checkLeftPanel(before, after, separator, warnings);
+    }
+    // A nonzero paste that the register would hold as 0, or below the
+    // smallest normal single, is refused before anything is stored: the
+    // paste waits on.
+    const double factor = static_cast<float>(before.state.rangeFactor);
+    const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
+    if (pasted && !pasted->excerpt.empty()) {
+        const double scaled = multiplyOnStore ? factor * read : read / factor;
+        if (readDouble(readout, separator) != 0 && std::fabs(scaled) < std::numeric_limits<float>::min()) {
+            const std::string reason =
+                refusalText(Refusal{Refusal::Kind::PasteTooSmall, pasted->excerpt, q}, separator, language);
+            if (warnings.size() != 1 || warnings[0] != reason)
+                return "setting a key from a paste too small for it did not show exactly " + quoted(reason);
+            if (!sameCalculator(before, after)) return "setting a key that refused a paste too small changed it";
+            return checkLeftPanel(before, after, separator, warnings);
+        }
     }
     // The register's unit from the unit the key shows: the range box makes
     // the shown unit a thousand times larger for L, C, Z and R and smaller
     // for F, U, I and P.
-    const double factor = static_cast<float>(before.state.rangeFactor);
     CalculatorState expected = before.state;
     float stored = 0;
     try {
-        stored = toSingle(specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor);
+        stored = toSingle(multiplyOnStore ? factor * read : read / factor);
     } catch (const Fault& fault) {
         // The readout's number is stored before it is scaled: a number given
         // in place of the readout is tried first and changes nothing.
         if (!given) registerOf(expected, q) = read;
         if (std::string w = faulted(fault.kind(), expected); !w.empty()) return w;
         if (after.panel.readout != before.panel.readout) return "setting a key that faulted changed the readout";
-        return checkLeftPanel(before, after, separator);
+        return checkLeftPanel(before, after, separator, warnings);
     }
     registerOf(expected, q) = stored;
     expected.entry = EntryState::Quantity;
@@ -486,14 +583,21 @@ std::string setBreachOf(Quantity q, const std::optional<WaitingPaste>& pasted, c
     if (before.state.operandCount == top) {
         // The count overflows once the value is stored.
         if (std::string w = faulted(Fault::Kind::Overflow, expected); !w.empty()) return w;
-        return checkLeftPanel(before, after, separator);
+        return checkLeftPanel(before, after, separator, warnings);
     }
     ++expected.operandCount;
     if (!warnings.empty()) return "setting a key from a readout that stores showed a box";
     if (!sameState(expected, after.state))
         return "setting " + std::string(letterOf(q)) + " did not store exactly the readout " + quoted(readout) +
                " in its register's unit, or changed more";
-    const ReadoutSubject set = QuantitySet{{q, stored}, {pasted ? pasted->excerpt : std::string()}, checked};
+    // An operation that waited for its second number is done away with,
+    // and the note says so.
+    std::optional<WaitingOperation> dropped;
+    const auto* op = std::get_if<Operation>(&before.state.lastOperation);
+    if (before.state.operandCount >= 1 && op && *op != Operation::Equals)
+        dropped = WaitingOperation{before.state.accumulator, *op};
+    const ReadoutSubject set =
+        QuantitySet{{q, stored}, {pasted ? pasted->excerpt : std::string()}, checked, std::move(dropped)};
     if (!(after.subject == set)) return "the readout does not stand for the value set";
     return checkLeftPanel(before, after, separator);
 }
@@ -541,8 +645,25 @@ std::string saidBreachOf(const UserStep& step, const Observed& before, const Obs
     std::vector<std::string> lines;
     std::string aside;
     for (const Outcome& o : recorded.outcomes) {
-        if (std::string line = tapeLine(o, separator, language); !line.empty()) lines.push_back(std::move(line));
+        for (std::string line : {tapeLine(o, separator, language), tapeAside(o, separator, language)})
+            if (!line.empty()) lines.push_back(std::move(line));
         if (std::string a = spokenAside(o, language); !a.empty()) aside = std::move(a);
+    }
+    // Then a line for each box: its words, but where the refusal knows what
+    // it was given, which the journal names.
+    for (const std::string& box : warnings) {
+        std::optional<Refusal> refusal;
+        if (box == boxText(Refusal::Kind::DivisionByZero, language))
+            refusal = Refusal{.kind = Refusal::Kind::DivisionByZero,
+                              .operands = {before.state.accumulator, TaggedValue::text(before.panel.readout)}};
+        else if (box == boxText(Refusal::Kind::InvalidArgument, language))
+            refusal =
+                Refusal{.kind = Refusal::Kind::InvalidArgument, .operands = {TaggedValue::text(before.panel.readout)}};
+        else if (step.kind == Kind::Paste) {
+            auto read = pastedNumber(step.text, separator, before.panel.rangeChecked);
+            if (auto* r = std::get_if<Refusal>(&read)) refusal = std::move(*r);
+        }
+        lines.push_back(refusal ? tapeLine(*refusal, separator, language) : box);
     }
     if (!std::ranges::equal(lines, said.taped)) {
         if (said.taped.size() != lines.size())

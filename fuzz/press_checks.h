@@ -67,6 +67,10 @@ bool sameState(const CalculatorState& a, const CalculatorState& b);
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
                      char separator);
 
+// Whether a box is a refusal of what was pasted for the key: a value too
+// small for a quantity key's register, a quantity for the dB key.
+bool isPasteRefusalBy(Key key, std::string_view box, Language language = Language::Russian);
+
 // What the panel tells beside the readout (the captions, which registers are
 // known, each key's note, the pending operation and the readout's texts),
 // checked against a fresh rendering of the state and what the readout stands

@@ -379,6 +379,11 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
         row.setUp(before, after);
         tellState(before);
         tellState(after);
+        // The last box stays told beside the readout.
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
         if (row.spoil) row.spoil(after);
         std::string found = breachOf(row.key, before, after, row.warnings, '.');
         if (*row.breach == '\0')
@@ -480,6 +485,10 @@ TEST(PressChecks, PasteRules) {
         row.setUp(after);
         tellState(before);
         tellState(after);
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
         std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
         if (*row.breach == '\0')
             EXPECT_EQ(found, "");
@@ -763,6 +772,11 @@ TEST(PressChecks, SettingAKeyFromTheReadout) {
         row.setUp(before, after);
         tellState(before);
         tellState(after);
+        // The last box stays told beside the readout.
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
         std::optional<WaitingPaste> pasted;
         if (row.pasted) pasted = WaitingPaste{row.pasted, pastedValue(row.pasted, '.', false)};
         expectBreach(setBreachOf(row.quantity, pasted, before, after, row.warnings, '.'), row.breach);
@@ -1030,6 +1044,46 @@ TEST(PressChecks, TheJournalEndsWithTheStepsLine) {
     after.tapeNewest.clear();
     EXPECT_NE(saidBreachOf(set, before, after, {}, {taped, announced}, '.').find("does not end with"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A result that is not 0 in single precision is never shown as 0: the
+// readout writes it in full where its cut to decimals would give 0.
+TEST(PressChecks, ANonzeroResultNeverShowsAsZero) {
+    // P computed from U and I in the checked range: watts shown as milliwatts.
+    auto power = [](float watts) -> ReadoutSubject {
+        return QuantityComputed{{Quantity::P, watts}, {Quantity::U, 1}, {Quantity::I, watts}, {}, {}, true};
+    };
+    const struct {
+        const char* name;
+        ReadoutSubject subject;
+        const char* readout;
+        const char* breach;
+    } rows[] = {
+        {"a small power written in full", power(2e-7f), "2E-04", ""},
+        {"a small power cut to 0", power(2e-7f), "0", "shows 0"},
+        {"a small negative power cut to -0", power(-2e-7f), "-0", "shows 0"},
+        {"a power of 0", power(0), "0", ""},
+        {"a small level written in full", LevelComputed{0.0004f, 0.0004, false, "1.00005"}, "0.0004", ""},
+        {"a small level cut to 0", LevelComputed{0.0004f, 0, false, "1.00005"}, "0", "shows 0"},
+        {"a taken value of 0", QuantityTaken{{Quantity::L, 0}, {}, {}, false}, "0", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed o = resetState();
+        setRange(o, true);
+        o.subject = row.subject;
+        o.panel.readout = row.readout;
+        tellState(o);
+        const std::string found = panelBreachOf(o, '.');
+        if (*row.breach == '\0')
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+    }
 }
 
 }  // namespace

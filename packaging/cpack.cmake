@@ -2,7 +2,8 @@
 # The Debian package: the program, its launcher, metadata and icons under
 # /usr. Library dependencies come from dpkg-shlibdeps; what the program needs
 # at run time without linking it is named here: the xcb platform plugin,
-# which Qt only recommends, and the two families the keys are drawn in. The
+# which Qt only recommends, the two families the keys are drawn in, and Qt's
+# translations, which put Qt's own dialogs in the window's language. The
 # Wayland platform plugin is recommended, for a window of its own on a Wayland
 # desktop rather than one through XWayland.
 set(CPACK_PACKAGE_NAME vychislitel)
@@ -20,7 +21,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

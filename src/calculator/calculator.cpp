@@ -112,8 +112,7 @@ void Calculator::actNow(const Action& action) {
             forgetQuantity(session_, q);
         } else {
             Taking taking = givenTo(q);
-            pasteKept = taking.pasteRefused;
-            if (taking.given) setQuantity(session_, q, *taking.given);
+            pasteKept = taking.given ? !setQuantity(session_, q, *taking.given) : taking.pasteRefused;
         }
     } catch (const Fault& fault) {
         session_.warn(refusalOf(fault));
@@ -139,12 +138,18 @@ Calculator::Taking Calculator::givenTo(Quantity q) {
 }
 
 void Calculator::record() {
-    for (const Outcome& outcome : session_.outcomes) {
-        std::string line = tapeLine(outcome, session_.separator, language_);
-        if (line.empty()) continue;
+    const auto add = [this](std::string line) {
+        if (line.empty()) return;
         const bool dropped = tape_.add(std::move(line));
         view_.taped(tape_.newest(), dropped);
+    };
+    for (const Outcome& outcome : session_.outcomes) {
+        add(tapeLine(outcome, session_.separator, language_));
+        add(tapeAside(outcome, session_.separator, language_));
     }
+    // A box is gone once it is closed; the journal keeps what it said.
+    for (const Warning& warning : session_.warnings)
+        add(tapeLine(warning.refusal, session_.separator, language_));
 }
 
 void Calculator::pasteNow(std::string_view text) {
@@ -157,6 +162,7 @@ void Calculator::pasteNow(std::string_view text) {
         session_.tellOfReadout(NumberPasted{number, signTurned, session_.rangeChecked});
         pasted_ = Paste{excerpt(text), pastedValue(text, session_.separator, signTurned)};
     }
+    record();
     finish(Spoken::Press);
 }
 
@@ -173,18 +179,20 @@ Panel Calculator::panelNow(const ReadoutShown& shown) {
 }
 
 void Calculator::finish(Spoken spoken) {
-    for (const Warning& warning : session_.warnings) {
+    std::optional<Refusal> refused;
+    for (Warning& warning : session_.warnings) {
         view_.draw(panelNow(warning.shown));
         view_.showWarning(refusalText(warning.refusal, session_.separator, language_));
+        refused = std::move(warning.refusal);
     }
     session_.warnings.clear();
 
     // A minus that starts the second number leaves the operation as it was:
     // what it did is the lone "-".
     const std::string pendingBefore = panel_.pendingSpoken;
-    renderPanel(
-        {session_.state, session_.readout(), session_.subject(), session_.rangeChecked, session_.separator, language_},
-        notes_, panel_);
+    renderPanel({session_.state, session_.readout(), session_.subject(), session_.rangeChecked, session_.separator,
+                 language_, refused ? &*refused : nullptr},
+                notes_, panel_);
     view_.draw(panel_);
 
     std::string aside;
@@ -208,11 +216,19 @@ bool Calculator::run(Key key) {
     if (isQuantity(key)) {
         const Quantity q = quantityOf(key);
         Taking taking = givenTo(q);
-        if (taking.given) pressQuantity(session_, q, *taking.given);
-        return taking.pasteRefused;
+        return taking.given ? !pressQuantity(session_, q, *taking.given) : taking.pasteRefused;
     }
     switch (key) {
-    case Key::Decibel: pressDecibel(session_); return false;
+    case Key::Decibel:
+        // A level is taken of a ratio: a paste that names a quantity is
+        // left for that quantity's key.
+        if (pasted_ && pasted_->value && pasted_->value->text.unit) {
+            session_.warn(Refusal{Refusal::Kind::PasteNotARatio, pasted_->excerpt,
+                                  quantityShowing(*pasted_->value->text.unit).quantity});
+            return true;
+        }
+        pressDecibel(session_);
+        return false;
     case Key::Range:
         // A click toggles the box before its handler reads it.
         session_.rangeChecked = !session_.rangeChecked;

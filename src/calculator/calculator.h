@@ -97,7 +97,8 @@ private:
         bool pasteRefused = false;
     };
     Taking givenTo(Quantity q);
-    // Puts what the press did on the tape and tells the view.
+    // Puts what the press did, and what it refused, on the tape and tells
+    // the view.
     void record();
     // Runs what came in while a press was under way, in order.
     void runQueued();

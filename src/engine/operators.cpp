@@ -55,7 +55,7 @@ void combineOperands(Session& s, const TaggedValue& second) {
         case Operation::Divide:
             // The division is dropped and the chain goes on from the accumulator.
             if (second.equalsZero(sep)) {
-                s.warn(Refusal::Kind::DivisionByZero);
+                s.warn(Refusal{.kind = Refusal::Kind::DivisionByZero, .operands = {first, second}});
                 computed = false;
             } else {
                 st.accumulator = TaggedValue::number(checked(a / b));
@@ -120,4 +120,10 @@ void pressOperator(Session& s, Operation op) {
         st.lastOperation = op;
     }
     if (s.readout().empty()) resetState(s);
+}
+
+std::optional<WaitingOperation> waitingOperation(const CalculatorState& state) {
+    const auto* op = std::get_if<Operation>(&state.lastOperation);
+    if (state.operandCount < 1 || !op || *op == Operation::Equals) return std::nullopt;
+    return WaitingOperation{state.accumulator, *op};
 }

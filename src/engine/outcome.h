@@ -55,6 +55,15 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// An operation that waited for its second number ("12 −") when a quantity
+// or dB key took the readout: the key's value starts a new chain, and the
+// operation is gone.
+struct WaitingOperation {
+    TaggedValue first;
+    Operation op;
+    bool operator==(const WaitingOperation&) const = default;
+};
+
 // A quantity key computed its register from a pair; where the third
 // formulas settled F first, the new F too.
 struct QuantityComputed {
@@ -63,16 +72,21 @@ struct QuantityComputed {
     std::optional<float> frequency;
     std::optional<NotTaken> notTaken;
     bool rangeChecked;
+    std::optional<WaitingOperation> dropped = {};
     bool operator==(const QuantityComputed&) const = default;
 };
 
 // A quantity key took the readout (or a paste) as its value; blocked lists
-// known pairs that no formula took.
+// known pairs that no formula took. ofAnotherKey: nothing was given to this
+// key; the readout held what the quantity or dB key before it showed, and
+// the key found no two known registers to compute from.
 struct QuantityTaken {
     StoredValue taken;
     Origin origin;
     std::vector<Blocked> blocked;
     bool rangeChecked;
+    bool ofAnotherKey = false;
+    std::optional<WaitingOperation> dropped = {};
     bool operator==(const QuantityTaken&) const = default;
 };
 
@@ -81,6 +95,7 @@ struct QuantitySet {
     StoredValue set;
     Origin origin;
     bool rangeChecked;
+    std::optional<WaitingOperation> dropped = {};
     bool operator==(const QuantitySet&) const = default;
 };
 
@@ -97,6 +112,7 @@ struct LevelComputed {
     double shown;
     bool powerRatio;  // right after P: 10·log10
     std::string ratio;
+    std::optional<WaitingOperation> dropped = {};
     bool operator==(const LevelComputed&) const = default;
 };
 
@@ -129,9 +145,15 @@ struct Refusal {
         PasteTooLong,
         PasteOutOfRange,
         PasteOtherQuantity,  // "47 nF" for L: quantity names what the text measures
+        PasteNotARatio,      // "47 nF" for dB: quantity names what the text measures
+        PasteTooSmall,       // "1e-50" for C: the register would hold 0 or lose digits
     };
     Kind kind;
-    std::string text;  // the pasted text, for the paste refusals
+    std::string text = {};  // the pasted text, for the paste refusals
     Quantity quantity = Quantity::L;
+    // What the refused step was given, for the journal to say what was
+    // refused: the dividend and the divisor; the ratio the dB key read.
+    // Empty for a fault, which ends a press wherever it arises.
+    std::vector<TaggedValue> operands = {};
     bool operator==(const Refusal&) const = default;
 };

@@ -4,10 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/operators.h"
 #include "engine/readout_text.h"
 #include "quantities/display_cut.h"
 #include "quantities/formulas.h"
@@ -57,7 +60,7 @@ StoredValue valueOf(const CalculatorState& st, Quantity q) { return {q, register
 
 }  // namespace
 
-std::string shownResult(double shown, char separator) { return writeSingle(toSingle(displayCut(shown, 3)), separator); }
+std::string shownResult(double shown, char separator) { return writeSingle(toSingle(shownCut(shown, 3)), separator); }
 
 namespace {
 
@@ -67,12 +70,26 @@ namespace {
 // the earlier steps' effect kept. Every store goes through toSingle before
 // the register is written, so a register whose own store faults keeps the
 // value it had just before.
-void storeGiven(Session& s, Quantity q, const Given& given) {
+//
+// A paste the register cannot hold is refused before any of that, and false
+// returned: stored as 0 it would read as unknown, and below the smallest
+// normal single it keeps fewer digits than the readout shows.
+bool storeGiven(Session& s, Quantity q, const Given& given) {
     CalculatorState& st = s.state;
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     // The factor enters as single precision; the scaling itself is double.
     const double factor = static_cast<float>(st.rangeFactor);
+
+    if (!given.pasted.empty()) {
+        const std::string& text = given.readout.empty() ? s.readout() : given.readout;
+        const float read = readSingle(text, s.separator);
+        const double stored = multiplyOnStore ? factor * read : read / factor;
+        if (readDouble(text, s.separator) != 0 && std::fabs(stored) < std::numeric_limits<float>::min()) {
+            s.warn(Refusal{Refusal::Kind::PasteTooSmall, given.pasted, q});
+            return false;
+        }
+    }
 
     if (!given.readout.empty()) {
         // A value given in place of the readout must store before it is
@@ -88,18 +105,30 @@ void storeGiven(Session& s, Quantity q, const Given& given) {
     st.lastOperation = q;
     st.fractionEntry = true;
     incrementOperandCount(st);
+    return true;
+}
+
+// Whether the readout the key takes was shown by the quantity or dB key
+// before it, with nothing given since.
+bool readoutOfAnotherKey(const CalculatorState& st, const Given& given) {
+    if (!given.readout.empty() || !given.pasted.empty()) return false;
+    const bool keyShowedIt =
+        std::holds_alternative<Quantity>(st.lastOperation) || std::holds_alternative<DecibelTaken>(st.lastOperation);
+    return keyShowedIt && (st.entry == EntryState::Quantity || (st.entry == EntryState::Number && st.resultShown));
 }
 
 }  // namespace
 
-void pressQuantity(Session& s, Quantity q, const Given& given) {
+bool pressQuantity(Session& s, Quantity q, const Given& given) {
     CalculatorState& st = s.state;
     float& reg = registerOf(st, q);
     const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
     const double factor = static_cast<float>(st.rangeFactor);
     const std::optional<NotTaken> notTaken = numberGiven(s, given);
+    const std::optional<WaitingOperation> dropped = waitingOperation(st);
+    const bool ofAnotherKey = readoutOfAnotherKey(st, given);
 
-    storeGiven(s, q, given);
+    if (!storeGiven(s, q, given)) return false;
 
     // A guard is taken when the key's pressed state equals its test. The
     // toolkit reports a key pressed throughout its own click, from the mouse
@@ -107,8 +136,12 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     // has no pressed state to ask for.
     const Guard* guard = firstHolding(st, q);
     if (!guard) {
-        s.record(QuantityTaken{valueOf(st, q), {given.pasted}, blockedPairs(st, q), s.rangeChecked}, true);
-        return;
+        std::vector<Blocked> blocked = blockedPairs(st, q);
+        // Known pairs that no formula takes are the reason where there are any.
+        const bool noPair = ofAnotherKey && blocked.empty();
+        s.record(QuantityTaken{valueOf(st, q), {given.pasted}, std::move(blocked), s.rangeChecked, noPair, dropped},
+                 true);
+        return true;
     }
     const float frequencyBefore = registerOf(st, Quantity::F);
     Operands operands(st);
@@ -117,8 +150,8 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     // A number beyond single range cannot be shown truthfully, so it faults
     // here and the register keeps the computed result.
     s.setReadout(shownResult(multiplyOnStore ? reg / factor : factor * reg, s.separator));
-    QuantityComputed computed{valueOf(st, q), valueOf(st, guard->first), valueOf(st, guard->second), {}, notTaken,
-                              s.rangeChecked};
+    QuantityComputed computed{
+        valueOf(st, q), valueOf(st, guard->first), valueOf(st, guard->second), {}, notTaken, s.rangeChecked, dropped};
     // The third formulas settle the frequency first: it changed unseen.
     if (q != Quantity::F &&
         std::bit_cast<std::uint32_t>(frequencyBefore) != std::bit_cast<std::uint32_t>(registerOf(st, Quantity::F)))
@@ -128,11 +161,14 @@ void pressQuantity(Session& s, Quantity q, const Given& given) {
     st.entry = EntryState::Number;
     st.operandCount = 0;
     st.resultShown = true;
+    return true;
 }
 
-void setQuantity(Session& s, Quantity q, const Given& given) {
-    storeGiven(s, q, given);
-    s.record(QuantitySet{valueOf(s.state, q), {given.pasted}, s.rangeChecked}, true);
+bool setQuantity(Session& s, Quantity q, const Given& given) {
+    const std::optional<WaitingOperation> dropped = waitingOperation(s.state);
+    if (!storeGiven(s, q, given)) return false;
+    s.record(QuantitySet{valueOf(s.state, q), {given.pasted}, s.rangeChecked, dropped}, true);
+    return true;
 }
 
 void forgetQuantity(Session& s, Quantity q) {

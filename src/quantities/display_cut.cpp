@@ -50,3 +50,10 @@ double displayCut(double value, int decimals) {
     const double magnitude = static_cast<double>(cut) / static_cast<double>(scale);
     return std::signbit(value) ? -magnitude : magnitude;
 }
+
+double shownCut(double value, int decimals) {
+    const double cut = displayCut(value, decimals);
+    if (cut != 0 || value == 0) return cut;
+    // + 0.0: a value too small even for a subnormal single shows as 0, not -0.
+    return static_cast<double>(static_cast<float>(value)) + 0.0;
+}

@@ -15,3 +15,9 @@
 // result is the cut point as the nearest double; a cut that leaves zero is +0.
 // Infinities and NaN are returned as they are.
 double displayCut(double value, int decimals);
+
+// What a quantity or dB readout shows: the cut, except where the cut leaves
+// 0 of a value that is not 0. The readout is read back by the next
+// operation, so a 0 there would turn 1.2E-05 A into a product of 0; such a
+// value is shown as single precision holds it. Infinities and NaN as they are.
+double shownCut(double value, int decimals);

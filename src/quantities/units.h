@@ -54,7 +54,7 @@ inline constexpr std::array<PrefixSpec, 8> PrefixTable = {{
     {-12, {"p", "п"}, {"p", "п"}},
     {-9, {"n", "н"}, {"n", "н"}},
     {-6, {"u", "µ", "μ", "мк", "mk"}, {"u", "µ", "μ", "мк"}},
-    {-3, {"m", "м"}, {}},
+    {-3, {"m", "м"}, {"m", "м"}},
     {0, {}, {"R"}},
     {3, {"k", "K", "к"}, {"k", "K", "к", "К"}},
     {6, {"M", "М"}, {"M", "М"}},
@@ -71,8 +71,8 @@ constexpr const PrefixSpec* prefixOf(int power) {
 
 // A part code's letter stands for a multiplier, not a quantity. At paste
 // time it is shown in the unit of the parts that carry it: resistors for
-// R, k, M and G, capacitors for p, n and u; milli, which no part code has,
-// as the bare number.
+// R, k, M and G, capacitors for p, n and u; milli, which no part is marked
+// with ("4m7" is typed as "4k7" is), as the bare number.
 constexpr std::optional<SiUnit> partCodeShownAs(int power) {
     if (power == -3) return std::nullopt;
     return power >= 0 ? SiUnit::Ohm : SiUnit::Farad;

@@ -99,11 +99,18 @@ Wiring wiringOf(Quantity q, Combination combination) {
 }
 
 // "−6,5 %": how far a value is off the stored one, error being made /
-// stored - 1; "0 %" where they are the same.
-std::string percentOff(double error, char separator) {
-    if (error == 0) return "0 %";
+// stored - 1, to one decimal. The sign goes only with a figure that is not
+// 0: "0,0 %" for the same value and for one off by less than 0,05 %, which
+// would otherwise be written "+0,0 %" or "−0,0 %".
+struct PercentOff {
+    std::string figure;  // "6,5"
+    int sign;            // −1, 0 or +1, as written
+};
+PercentOff percentOff(double error, char separator) {
     const double percent = error * 100;
-    return (percent < 0 ? "−" : "+") + writeFixed(std::fabs(percent), 1, separator) + " %";
+    std::string figure = writeFixed(std::fabs(percent), 1, separator);
+    const bool zero = figure.find_first_not_of(std::string("0") + separator) == std::string::npos;
+    return {std::move(figure), zero ? 0 : percent < 0 ? -1 : 1};
 }
 
 // The wavelength of F in free space, and its quarter, the length of a
@@ -137,16 +144,15 @@ struct Voice {
     }
     // A value and how far it is off the stored one: "100 пФ (−6,5 %)",
     // "100 пикофарад, на 6,5 процента меньше". Written to one decimal, the
-    // figure always takes the form a fraction takes.
+    // figure always takes the form a fraction takes. The ear hears the
+    // figure the eye reads: one written as 0 is said as no deviation.
     std::string off(const std::string& what, double error) const {
-        if (!forEar) return what + " (" + percentOff(error, separator) + ")";
-        if (error == 0) return what + ", " + std::string(p.exact);
-        std::string written = percentOff(error, separator);
-        const bool below = written.rfind("−", 0) == 0;
-        written.erase(0, written.find_first_of("0123456789"));
-        written.erase(written.find(' '));
-        return what + ", " + std::string(p.percentBefore) + written + std::string(p.percentAfter) +
-               std::string(below ? p.below : p.above);
+        const PercentOff written = percentOff(error, separator);
+        if (!forEar)
+            return what + " (" + (written.sign < 0 ? "−" : written.sign > 0 ? "+" : "") + written.figure + " %)";
+        if (written.sign == 0) return what + ", " + std::string(p.exact);
+        return what + ", " + std::string(p.percentBefore) + written.figure + std::string(p.percentAfter) +
+               std::string(written.sign < 0 ? p.below : p.above);
     }
     // What a pair stands for, before its parts: "9000 Ом ≈ "; said once already.
     std::string approximates(const std::string& value) const { return forEar ? std::string() : value + " ≈ "; }
@@ -254,7 +260,7 @@ Details gather(const CalculatorState& state, Quantity q, bool rangeChecked, char
 // Everything after the pairs a key is computed from, in one voice:
 //   "λ = 59,57 м, λ/4 = 14,89 м"
 //   "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)", a line for each series
-//   "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)", where a pair beats the
+//   "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0,0 %)", where a pair beats the
 //   nearest single value
 //   "F с 100 пФ: 7,341 МГц, с 110 пФ: 6,999 МГц"
 std::string written(const Voice& voice, const Details& d, Quantity q, bool rangeChecked) {

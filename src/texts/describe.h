@@ -20,8 +20,8 @@
 //   "E24: 100 пФ (−6,5 %), 110 пФ (+2,9 %)"
 // and, where two standard parts wired together come closer than either of
 // those, the best pair of E24 (and of E96 for R) with how far it is off:
-//   "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)"
-//   "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0 %)"
+//   "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0,0 %)"
+//   "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0,0 %)"
 // L and C of a tuned circuit (L, C and F all known) add what F becomes with
 // either neighbour of E24 in place of the stored value, as the F key would
 // show it:

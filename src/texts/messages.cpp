@@ -10,6 +10,11 @@ std::string quoted(std::string_view excerpt, Language language) {
     return std::string(p.openQuote) + std::string(excerpt) + std::string(p.closeQuote);
 }
 
+std::string choicesNotSavedText(std::string_view where, Language language) {
+    const Phrases& p = phrasesOf(language);
+    return std::string(p.choicesNotSaved) + quoted(where, language) + std::string(p.choicesNotSavedEnd);
+}
+
 std::string refusalText(const Refusal& refusal, char separator, Language language) {
     const Phrases& p = phrasesOf(language);
     const std::string text = quoted(refusal.text, language);
@@ -37,6 +42,11 @@ std::string refusalText(const Refusal& refusal, char separator, Language languag
         return text + " — " + std::string(wordsOf(refusal.quantity, language).spoken) +
                std::string(count > 1 ? p.takenByKeys : p.takenByKey) + keys;
     }
+    case Refusal::Kind::PasteNotARatio:
+        return text + " — " + std::string(wordsOf(refusal.quantity, language).spoken) + std::string(p.levelTakesRatio);
+    case Refusal::Kind::PasteTooSmall:
+        return std::string(p.outOfRangeBefore) + text + std::string(p.tooSmallAfter) +
+               std::string(specOf(refusal.quantity).letter);
     case Refusal::Kind::PasteNotUnderstood: break;
     }
     // A no-break space keeps "47 нФ" on one line where the box wraps.

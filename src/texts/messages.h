@@ -14,6 +14,10 @@
 // phrasesOf(language).title says, with one button named .ok.
 std::string refusalText(const Refusal& refusal, char separator, Language language = Language::Russian);
 
+// The box of a choice that cannot be written to `where` (a file, or a key
+// of the registry): the choice holds until the program closes.
+std::string choicesNotSavedText(std::string_view where, Language language = Language::Russian);
+
 // A pasted text as a message quotes it: «4u7», “4u7”.
 std::string quoted(std::string_view excerpt, Language language = Language::Russian);
 

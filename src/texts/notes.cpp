@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "texts/notes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/operators.h"
 #include "engine/readout_text.h"
+#include "quantities/formulas.h"
 #include "quantities/quantity_table.h"
 #include "texts/describe.h"
 #include "texts/messages.h"
@@ -28,17 +32,22 @@ std::string operandText(const TaggedValue& operand, char separator) {
 
 std::string operatorCaption(Operation op) { return std::string(keyWordsOf(operatorKey(op)).caption); }
 
-// The first operand and the operator of the pending operation, if any.
-std::optional<std::pair<std::string, Operation>> pendingOperation(const CalculatorState& state, char separator) {
+// The first operand and the operator of an operation, if the operand can be
+// written.
+std::optional<std::pair<std::string, Operation>> writtenOperation(const std::optional<WaitingOperation>& waiting,
+                                                                  char separator) {
+    if (!waiting) return std::nullopt;
     try {
-        const auto* op = std::get_if<Operation>(&state.lastOperation);
-        if (state.operandCount < 1 || !op || *op == Operation::Equals) return std::nullopt;
-        std::string operand = operandText(state.accumulator, separator);
+        std::string operand = operandText(waiting->first, separator);
         if (operand.empty()) return std::nullopt;
-        return std::pair{std::move(operand), *op};
+        return std::pair{std::move(operand), waiting->op};
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::pair<std::string, Operation>> pendingOperation(const CalculatorState& state, char separator) {
+    return writtenOperation(waitingOperation(state), separator);
 }
 
 std::string letter(Quantity q) { return std::string(letterOf(q)); }
@@ -89,6 +98,37 @@ struct Wording {
         if (!given.pasted) return std::string(p.theTyped) + given.given;
         return std::string(p.thePasted) + (forEar ? given.given : quote(given.given));
     }
+    // Why a key took the readout that the key before it showed: the pairs
+    // it computes from were not known. "для расчёта нужны две известные из
+    // R, U, P".
+    std::string twoNeeded(Quantity q) const {
+        std::string others;
+        for (const QuantitySpec& row : QuantityTable) {
+            const GuardTable& guards = guardsOf(q);
+            const bool partner = std::any_of(guards.begin(), guards.end(), [&](const Guard& g) {
+                return g.first == row.quantity || g.second == row.quantity;
+            });
+            if (!partner) continue;
+            if (!others.empty()) others += ", ";
+            others += row.letter;
+        }
+        return std::string(p.needTwoOf) + others;
+    }
+    std::string whyTaken(const QuantityTaken& t, std::string_view lead) const {
+        std::string why = whyNoFormula(t.blocked, lead);
+        if (t.ofAnotherKey) why += (why.empty() ? std::string(lead) : std::string("; ")) + twoNeeded(t.taken.quantity);
+        return why;
+    }
+    // The operation a quantity or dB key did away with: "; 12 − отменено",
+    // spoken ". 12 минус отменено".
+    std::string cancelled(const std::optional<WaitingOperation>& dropped, bool forEar) const {
+        const auto written = writtenOperation(dropped, separator);
+        if (!written) return {};
+        const std::string op = forEar ? std::string(keyWordsOf(operatorKey(written->second), language).spoken)
+                                      : operatorCaption(written->second);
+        const std::string number = forEar ? spokenNumber(written->first, separator, language) : written->first;
+        return (forEar ? ". " : "; ") + number + ' ' + op + std::string(p.cancelled);
+    }
     std::string levelValue(const LevelComputed& level) const {
         return writeDigits(level.decibels, 7, separator) + ' ' + std::string(p.decibelSymbol);
     }
@@ -128,16 +168,19 @@ struct NoteOf {
         if (c.notTaken)
             note += "; " + w.givenWords(*c.notTaken, false) + std::string(w.p.notTaken) + letter(c.result.quantity) +
                     std::string(w.p.notTakenEnd);
-        return note;
+        return note + w.cancelled(c.dropped, false);
     }
     std::string operator()(const QuantityTaken& t) const {
-        return w.stated(t.taken, t.rangeChecked) + ", " + w.source(t.origin) + w.whyNoFormula(t.blocked, ": ");
+        return w.stated(t.taken, t.rangeChecked) + ", " + w.source(t.origin) + w.whyTaken(t, ": ") +
+               w.cancelled(t.dropped, false);
     }
     std::string operator()(const QuantitySet& s) const {
-        return w.stated(s.set, s.rangeChecked) + ", " + std::string(w.p.set) + " (" + w.source(s.origin) + ")";
+        return w.stated(s.set, s.rangeChecked) + ", " + std::string(w.p.set) + " (" + w.source(s.origin) + ")" +
+               w.cancelled(s.dropped, false);
     }
     std::string operator()(const LevelComputed& l) const {
-        return w.levelValue(l) + std::string(l.powerRatio ? w.p.powerRatio : w.p.voltageRatio);
+        return w.levelValue(l) + std::string(l.powerRatio ? w.p.powerRatio : w.p.voltageRatio) +
+               w.cancelled(l.dropped, false);
     }
     std::string operator()(const NumberPasted& p) const { return pasteNote(p, w); }
     std::string operator()(const MainRowDigitsOff&) const { return std::string(w.p.mainRowDigits); }
@@ -156,20 +199,22 @@ struct SpokenNoteOf {
         if (c.notTaken)
             spoken += ". " + w.givenWords(*c.notTaken, true) + std::string(w.p.notTakenSpoken) + letter(q) +
                       std::string(w.p.notTakenSpokenEnd);
-        return spoken;
+        return spoken + w.cancelled(c.dropped, true);
     }
     std::string operator()(const QuantityTaken& t) const {
         return w.spokenStated(t.taken.quantity, readout, t.rangeChecked) + ", " +
-               std::string(t.origin.pasted.empty() ? w.p.fromReadout : w.p.pasted) + w.whyNoFormula(t.blocked, ", ");
+               std::string(t.origin.pasted.empty() ? w.p.fromReadout : w.p.pasted) + w.whyTaken(t, ", ") +
+               w.cancelled(t.dropped, true);
     }
     std::string operator()(const QuantitySet& s) const {
-        return w.spokenStated(s.set.quantity, readout, s.rangeChecked) + ", " + std::string(w.p.set);
+        return w.spokenStated(s.set.quantity, readout, s.rangeChecked) + ", " + std::string(w.p.set) +
+               w.cancelled(s.dropped, true);
     }
     std::string operator()(const LevelComputed& l) const {
         return spokenNumber(readout, w.separator, w.language) + ' ' +
                std::string(
                    agreeing(readout, w.separator, w.p.decibelOne, w.p.decibelFew, w.p.decibelMany, w.language)) +
-               std::string(l.powerRatio ? w.p.powerRatioSpoken : w.p.voltageRatio);
+               std::string(l.powerRatio ? w.p.powerRatioSpoken : w.p.voltageRatio) + w.cancelled(l.dropped, true);
     }
     std::string operator()(const NumberPasted& p) const {
         if (!p.number.described()) return {};
@@ -206,8 +251,12 @@ struct TapeLineOf {
     std::string operator()(const QuantityForgotten& f) const { return letter(f.quantity) + std::string(w.p.forgotten); }
     std::string operator()(const LevelComputed& l) const {
         // The level as the readout rounds it, its one decimal always
-        // written: "6,0" on the tape where the readout shows [6].
-        return std::string(w.p.decibelSymbol) + ": " + writeFixed(l.shown, 1, w.separator) +
+        // written: "6,0" on the tape where the readout shows [6]. A level
+        // too small for that decimal is shown whole, and written so here.
+        const bool belowTheCut = l.shown != 0 && std::fabs(l.shown) < 0.1;
+        return std::string(w.p.decibelSymbol) + ": " +
+               (belowTheCut ? writeSingle(static_cast<float>(l.shown), w.separator)
+                            : writeFixed(l.shown, 1, w.separator)) +
                std::string(l.powerRatio ? w.p.powerRatioTape : w.p.voltageRatioTape) + l.ratio + ")";
     }
     std::string operator()(const NumberPasted&) const { return {}; }
@@ -243,6 +292,16 @@ std::string readoutNote(const ReadoutSubject& subject, char separator, Language 
     return subject ? said(NoteOf{w}, *subject) : std::string();
 }
 
+bool readoutWarns(const ReadoutSubject& subject) {
+    if (!subject) return false;
+    if (const auto* c = std::get_if<QuantityComputed>(&*subject)) return c->notTaken || c->dropped;
+    if (const auto* t = std::get_if<QuantityTaken>(&*subject))
+        return !t->blocked.empty() || t->ofAnotherKey || t->dropped;
+    if (const auto* s = std::get_if<QuantitySet>(&*subject)) return s->dropped.has_value();
+    if (const auto* l = std::get_if<LevelComputed>(&*subject)) return l->dropped.has_value();
+    return false;
+}
+
 std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator,
                               Language language) {
     const Wording w{language, separator};
@@ -267,6 +326,32 @@ std::string readoutValue(const ReadoutSubject& subject, char separator, Language
 std::string tapeLine(const Outcome& outcome, char separator, Language language) {
     const Wording w{language, separator};
     return said(TapeLineOf{w}, outcome);
+}
+
+std::string tapeAside(const Outcome& outcome, char separator, Language language) {
+    const auto* computed = std::get_if<QuantityComputed>(&outcome);
+    if (!computed || !computed->notTaken) return {};
+    const Wording w{language, separator};
+    return letter(computed->result.quantity) + ": " + w.givenWords(*computed->notTaken, false) +
+           std::string(w.p.notTakenTape);
+}
+
+std::string tapeLine(const Refusal& refusal, char separator, Language language) {
+    const Phrases& p = phrasesOf(language);
+    try {
+        const std::vector<TaggedValue>& given = refusal.operands;
+        if (refusal.kind == Refusal::Kind::DivisionByZero && given.size() == 2)
+            return operandText(given[0], separator) + ' ' + operatorCaption(Operation::Divide) + ' ' +
+                   operandText(given[1], separator) + ": " + std::string(p.divisionRefused);
+        if (refusal.kind == Refusal::Kind::InvalidArgument && given.size() == 1)
+            return std::string(p.decibelSymbol) + ' ' + operandText(given[0], separator) + ": " +
+                   std::string(p.levelRefused);
+    } catch (const std::exception&) {}
+    // The box's help with what is understood belongs to the moment of the
+    // paste; the journal keeps what was refused.
+    if (refusal.kind == Refusal::Kind::PasteNotUnderstood)
+        return std::string(p.notUnderstood) + quoted(refusal.text, language);
+    return refusalText(refusal, separator, language);
 }
 
 std::string spokenAside(const Outcome& outcome, Language language) {

@@ -27,6 +27,11 @@ std::string spokenPending(const CalculatorState& state, char separator, Language
 // pasted with a unit ("47 нФ = 47000 пФ"). Empty where the readout is just a
 // number.
 std::string readoutNote(const ReadoutSubject& subject, char separator, Language language = Language::Russian);
+// Whether the note warns: the key did what the user may not have meant. It
+// took the readout where it could not compute, or the value the key before
+// it showed; it computed instead of taking the number just given; or it did
+// away with an operation that waited for its second number.
+bool readoutWarns(const ReadoutSubject& subject);
 // The same made for speech: "F 5,032 мегагерца, из L и C". Empty where the
 // readout is just a number.
 std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator,
@@ -39,6 +44,13 @@ std::string readoutValue(const ReadoutSubject& subject, char separator, Language
 // "F = 5,032921 МГц (L = 10 мкГ, C = 100 пФ)"; empty for one it does not
 // record (a paste).
 std::string tapeLine(const Outcome& outcome, char separator, Language language = Language::Russian);
+// The line after it where the press left out what the user gave it: "C:
+// набранное 110 не принято"; empty where there is none.
+std::string tapeAside(const Outcome& outcome, char separator, Language language = Language::Russian);
+// The line of a refusal, so that the journal keeps what a box said once:
+// what was refused and why ("1 / 0: на ноль не делится"), or where the
+// refusal knows no operands, the box's words.
+std::string tapeLine(const Refusal& refusal, char separator, Language language = Language::Russian);
 
 // What a screen reader says of an outcome that leaves the readout's number
 // alone ("C забыто"); empty for the others, which the readout tells.

@@ -5,6 +5,7 @@
 
 #include "quantities/quantity_table.h"
 #include "texts/describe.h"
+#include "texts/messages.h"
 #include "texts/notes.h"
 #include "texts/words.h"
 
@@ -77,4 +78,11 @@ void renderPanel(const PanelInputs& in, KeyNoteMemo& memo, Panel& panel) {
     panel.readoutTip = readoutTip(panel.readoutNote, panel.pending, panel.readout, language);
     panel.readoutDescription = readoutDescription(panel.readoutNote, panel.pending, panel.readout, language);
     panel.spokenState = spokenState(panel.readout, panel.readoutNoteSpoken, panel.pendingSpoken, sep, language);
+    panel.warns = in.refused || readoutWarns(in.subject);
+    if (in.refused)
+        panel.warning = refusalText(*in.refused, sep, language);
+    else if (panel.warns)
+        panel.warning = panel.readoutNote;
+    else
+        panel.warning.clear();
 }

@@ -48,6 +48,12 @@ struct Panel {
     // operation.
     std::string readoutTip;
     std::string readoutDescription;
+    // A note that warns, and a refusal after its box has closed, stay on the
+    // window beside the readout until the next press: seen without hovering.
+    // Not said again: the note is in the readout's description, and the box
+    // was read when it opened.
+    bool warns = false;
+    std::string warning;
     // What a screen reader says of the calculator on demand: the readout and
     // the pending operation, as the description of "=", where the focus
     // stays.
@@ -110,6 +116,8 @@ struct PanelInputs {
     bool rangeChecked;
     char separator;
     Language language = Language::Russian;
+    // What the press refused last, if it refused anything.
+    const Refusal* refused = nullptr;
 };
 Panel panelOf(const PanelInputs& in, KeyNoteMemo& memo);
 inline Panel panelOf(const PanelInputs& in) {

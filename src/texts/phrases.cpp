@@ -46,6 +46,9 @@ constexpr Phrases Russian{
     .notTakenEnd = " — «Задать из индикатора» в меню клавиши)",
     .notTakenSpoken = " не принято, группа уже решена. Сброс всего, C или Delete. Задать только ",
     .notTakenSpokenEnd = ", пункт Задать из индикатора в меню клавиши",
+    .needTwoOf = "для расчёта нужны две известные из ",
+    .cancelled = " отменено",
+    .warningMark = "!",
     .set = "задано",
     .forgotten = " забыто",
     .decibelSymbol = "дБ",
@@ -84,10 +87,16 @@ constexpr Phrases Russian{
     .outOfRangeAfter = " вне диапазона калькулятора",
     .takenByKey = "; это значение берёт клавиша ",
     .takenByKeys = "; это значение берут клавиши ",
+    .levelTakesRatio = "; дБ берёт отношение",
+    .tooSmallAfter = " слишком мало для ",
     .notUnderstood = "Неверное число ",
     .understood = ". Понимаю: ",
     .understoodUnit = "нФ",
     .journalNotSaved = "Журнал не сохранён: ",
+    .choicesNotSaved = "Выбор не запомнен: не удаётся записать ",
+    .choicesNotSavedEnd = ". Он действует до закрытия программы.",
+    .clearAsked = "Очистить журнал? Его строки не вернуть.",
+    .cancel = "Отмена",
 
     .copy = "Копировать",
     .copyWithUnit = "Копировать с единицей",
@@ -105,6 +114,10 @@ constexpr Phrases Russian{
     .saveName = "журнал.txt",
     .textFiles = "Текст",
     .allFiles = "Все файлы",
+
+    .divisionRefused = "на ноль не делится",
+    .levelRefused = "недопустимый аргумент",
+    .notTakenTape = " не принято",
 };
 
 constexpr Phrases English{
@@ -149,6 +162,9 @@ constexpr Phrases English{
     .notTakenEnd = " — “Set from readout” in the key's menu)",
     .notTakenSpoken = " not taken, the group is already solved. Clear all, C or Delete. Set only ",
     .notTakenSpokenEnd = ", item Set from readout in the key's menu",
+    .needTwoOf = "computing it needs two known of ",
+    .cancelled = " cancelled",
+    .warningMark = "!",
     .set = "set",
     .forgotten = " forgotten",
     .decibelSymbol = "dB",
@@ -187,10 +203,16 @@ constexpr Phrases English{
     .outOfRangeAfter = " is beyond the calculator's range",
     .takenByKey = "; this value goes to the key ",
     .takenByKeys = "; this value goes to the keys ",
+    .levelTakesRatio = "; dB takes a ratio",
+    .tooSmallAfter = " is too small for ",
     .notUnderstood = "Not a number: ",
     .understood = ". I read: ",
     .understoodUnit = "nF",
     .journalNotSaved = "Journal not saved: ",
+    .choicesNotSaved = "The choice is not remembered: cannot write ",
+    .choicesNotSavedEnd = ". It holds until the program closes.",
+    .clearAsked = "Clear the journal? Its lines cannot be brought back.",
+    .cancel = "Cancel",
 
     .copy = "Copy",
     .copyWithUnit = "Copy with unit",
@@ -208,6 +230,10 @@ constexpr Phrases English{
     .saveName = "journal.txt",
     .textFiles = "Text",
     .allFiles = "All files",
+
+    .divisionRefused = "cannot divide by zero",
+    .levelRefused = "invalid argument",
+    .notTakenTape = " not taken",
 };
 // clang-format on
 

@@ -51,6 +51,9 @@ struct Phrases {
     std::string_view notTakenEnd;     // " — «Задать из индикатора» в меню клавиши)"
     std::string_view notTakenSpoken;  // " не принято, группа уже решена. Сброс всего, C или Delete. Задать только "
     std::string_view notTakenSpokenEnd;  // ", пункт Задать из индикатора в меню клавиши"
+    std::string_view needTwoOf;          // "для расчёта нужны две известные из "
+    std::string_view cancelled;          // " отменено": "12 − отменено"
+    std::string_view warningMark;        // "!": beside a note that warns
     std::string_view set;                // "задано"
     std::string_view forgotten;          // " забыто"
     std::string_view decibelSymbol;      // "дБ"
@@ -84,16 +87,31 @@ struct Phrases {
     std::string_view outOfRangeAfter;   // " вне диапазона калькулятора"
     std::string_view takenByKey;        // "; это значение берёт клавиша "
     std::string_view takenByKeys;       // "; это значение берут клавиши "
+    std::string_view levelTakesRatio;   // "; дБ берёт отношение"
+    std::string_view tooSmallAfter;     // " слишком мало для "
     std::string_view notUnderstood;     // "Неверное число "
     std::string_view understood;        // ". Понимаю: "
     std::string_view understoodUnit;    // "нФ" in "47 нФ"
     std::string_view journalNotSaved;   // "Журнал не сохранён: "
+
+    // A choice that cannot be written; the question before the journal is
+    // cleared, with its two buttons: "Очистить" and "Отмена".
+    std::string_view choicesNotSaved;     // "Выбор не запомнен: не удаётся записать "
+    std::string_view choicesNotSavedEnd;  // ". Он действует до закрытия программы."
+    std::string_view clearAsked;          // "Очистить журнал? Его строки не вернуть."
+    std::string_view cancel;              // "Отмена"
 
     // The window's menus and the journal.
     std::string_view copy, copyWithUnit, paste, openJournal;
     std::string_view stayOnTop, mainRowDigitsItem;
     std::string_view setFromReadout, forget, copyValue;
     std::string_view journal, save, clear, saveTitle, saveName, textFiles, allFiles;
+
+    // The journal's lines of what a press did not do: "1 / 0: на ноль не
+    // делится", "дБ 0: недопустимый аргумент", "C: набранное 110 не принято".
+    std::string_view divisionRefused;  // "на ноль не делится"
+    std::string_view levelRefused;     // "недопустимый аргумент"
+    std::string_view notTakenTape;     // " не принято"
 };
 
 // The pieces for a language.

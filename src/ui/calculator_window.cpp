@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "quantities/quantity_table.h"
+#include "texts/messages.h"
 #include "texts/phrases.h"
 #include "texts/words.h"
+#include "ui/beside.h"
 #include "ui/calculator_icon.xpm"
 #include "ui/centring.h"
 #include "ui/clipboard_keys.h"
@@ -125,6 +127,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
     readout_ = new ReadoutLabel(QStringLiteral("0."), this);
+    warningNote_ = new WarningNote(this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));
@@ -173,6 +176,12 @@ void CalculatorWindow::buildControls() {
     connect(choices_->stayOnTop(), &QAction::toggled, this, [this](bool on) { stayOnTop(on); });
     connect(choices_->english(), &QAction::toggled, this, [this] { useLanguage(choices_->language()); });
     readout_->addActions({choices_->english(), choices_->stayOnTop(), choices_->mainRowDigits()});
+    choices_->whenNotSaved([this](const QString& where) {
+        // After the change's own handlers: in the language it may have just
+        // chosen, and once its menu is closed.
+        QTimer::singleShot(
+            0, this, [this, where] { showWarning(choicesNotSavedText(where.toStdString(), calculator_.language())); });
+    });
 
     std::vector<const ControlSpec*> byTabIndex;
     for (const ControlSpec& control : ControlTable) {
@@ -253,6 +262,36 @@ void CalculatorWindow::draw(const Panel& panel) {
     if (copyWithUnit_->isEnabled() == panel.readoutValue.empty())
         copyWithUnit_->setEnabled(!panel.readoutValue.empty());
     button(Key::Range)->setChecked(panel.rangeChecked);
+    readout_->setWarningMark(panel.warns ? fromUtf8(phrasesOf(calculator_.language()).warningMark) : QString());
+    warningNote_->setText(fromUtf8(panel.warning));
+    placeWarningNote();
+}
+
+QRect CalculatorWindow::readoutOnScreen() const { return {readout_->mapToGlobal(QPoint(0, 0)), readout_->size()}; }
+
+void CalculatorWindow::placeWarningNote() {
+    if (!warningNote_) return;
+    // Always on top, the note would stand over another program's window.
+    const bool elsewhere = wasActive_ && !isActiveWindow() && QApplication::activeWindow() == nullptr;
+    warningNote_->place(readoutOnScreen(), isVisible() && !isMinimized() && !elsewhere);
+}
+
+void CalculatorWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (warningNote_) warningNote_->hide();
+}
+
+void CalculatorWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeWarningNote();
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) wasActive_ = true;
+        placeWarningNote();
+    }
 }
 
 QAction* CalculatorWindow::phrased(QAction* action, std::string_view Phrases::*words) {
@@ -280,6 +319,7 @@ void CalculatorWindow::retranslate() {
         b->setAccessibleName(QString::fromStdString(keySpokenName(control.key, false, separator_, language)));
     }
     choices_->retranslate(language);
+    qtWords_.use(language);
     if (journal_) journal_->retranslate();
 }
 
@@ -348,18 +388,21 @@ void CalculatorWindow::placeBelowTopRow(QWidget& box) {
 }
 
 // The journal opens beside the calculator, where both can be read at
-// once: to its right, or to its left where the screen ends first.
+// once (besideFrame). Its own frame is not known before it is shown: the
+// calculator's stands in for it.
 void CalculatorWindow::placeBeside(QWidget& other) const {
     const QRect frame = frameGeometry();
-    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
     const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
                           frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    const int outerWidth = other.width() + border.left() + border.right();
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
+    if (screenArea.isEmpty()) {
+        other.move(frame.right() + 1, frame.top());
+        return;
+    }
     constexpr int Gap = 8;
-    int left = frame.right() + 1 + Gap;
-    if (!screenArea.isEmpty() && left + outerWidth > screenArea.right() + 1)
-        left = std::max(screenArea.left(), frame.left() - Gap - outerWidth);
-    other.move(left, frame.top());
+    const QRect outer = besideFrame(screenArea, frame, other.size().grownBy(border), Gap);
+    other.resize(outer.size().shrunkBy(border));
+    other.move(outer.topLeft());
 }
 
 void CalculatorWindow::copyReadout() const {

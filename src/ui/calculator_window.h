@@ -14,7 +14,9 @@
 #include "texts/phrases.h"
 #include "ui/announcer.h"
 #include "ui/choices.h"
+#include "ui/qt_words.h"
 #include "ui/readout_label.h"
+#include "ui/warning_note.h"
 
 class JournalWindow;
 class QAction;
@@ -50,6 +52,8 @@ public:
 
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     ReadoutLabel* readoutLabel() const { return readout_; }
+    // The warning beside the readout, for the window's tests.
+    const WarningNote* warningNote() const { return warningNote_; }
     const Calculator& calculator() const { return calculator_; }
     // The choices of the readout's menu; main.cpp tells them where they are kept.
     Choices& choices() const { return *choices_; }
@@ -61,6 +65,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -91,6 +98,12 @@ private:
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     ReadoutLabel* readout_ = nullptr;
+    WarningNote* warningNote_ = nullptr;
+    // Shows the warning beside the readout while the window can be seen and
+    // no other program's window is in front, or hides it.
+    void placeWarningNote();
+    bool wasActive_ = false;
+    QRect readoutOnScreen() const;
     Choices* choices_ = nullptr;
     char separator_;
     bool loaded_ = false;
@@ -102,6 +115,7 @@ private:
     std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
     JournalWindow* journal_ = nullptr;
     std::vector<std::pair<QAction*, std::string_view Phrases::*>> phrased_;
+    QtWords qtWords_;
 };
 
 // The user's decimal separator when it is one plain character, else a point.

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,10 @@ void Choices::remember(const QString& key, bool on) {
     if (!settings_) return;
     settings_->setValue(key, on);
     settings_->sync();
+    // A file that cannot be written (a folder in its place, a read-only
+    // file or folder) is said once: every later change would fail alike.
+    if (settings_->status() == QSettings::AccessError && !std::exchange(notSavedTold_, true) && tellNotSaved_)
+        tellNotSaved_(settings_->fileName());
 }
 
 std::unique_ptr<QSettings> choiceSettings(const QString& programDir) {

@@ -46,6 +46,10 @@ public:
     // nothing for them.
     void keepForTheProgram();
 
+    // Called the first time in a run that a change cannot be written, with
+    // where it was to go; the choice itself holds for the run all the same.
+    void whenNotSaved(std::function<void(const QString& where)> tell) { tellNotSaved_ = std::move(tell); }
+
     // True once in a run: the first main-row digit typed while those keys
     // type nothing tells the user how to turn them on; the rest stay quiet.
     bool firstMainRowDigit();
@@ -60,6 +64,8 @@ private:
     std::unique_ptr<QSettings> settings_;
     std::function<std::unique_ptr<QSettings>()> openLater_;
     bool mainRowDigitTold_ = false;
+    std::function<void(const QString&)> tellNotSaved_;
+    bool notSavedTold_ = false;
 };
 
 // Where the choices are kept: in vychislitel.ini in `programDir` when a file

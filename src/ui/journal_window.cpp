@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/journal_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -67,7 +68,12 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     list_->setModel(&model_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setUniformItemSizes(true);
+    // A line wider than the window goes on in the next row rather than end
+    // in "…" before its result; rows then differ in height, and are laid
+    // out again as the window's width changes.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setResizeMode(QListView::Adjust);
     list_->installEventFilter(this);
 
     copy_ = new QAction(list_);
@@ -84,10 +90,7 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, [this] { askAndSave(); });
     clear_ = new QPushButton(this);
     clear_->setObjectName(QStringLiteral("ClearJournal"));
-    connect(clear_, &QPushButton::clicked, this, [this] {
-        calculator_.clearTape();
-        model_.cleared();
-    });
+    connect(clear_, &QPushButton::clicked, this, [this] { askAndClear(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -135,6 +138,22 @@ void JournalWindow::askAndSave() {
     const QString path =
         askSavePath(*this, fromUtf8(words().saveTitle), fromUtf8(words().saveName), calculator_.language());
     if (!path.isEmpty()) saveTo(path);
+}
+
+// A question, rather than an undo until the next line: a box says at once,
+// to the eye and to a screen reader, what is about to go, and Escape or
+// Enter on the button that has the focus, "Отмена", keeps every line.
+void JournalWindow::askAndClear() {
+    if (calculator_.tape().empty()) return;
+    QMessageBox box(QMessageBox::Question, fromUtf8(words().journal), fromUtf8(words().clearAsked),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Yes)->setText(fromUtf8(words().clear));
+    box.button(QMessageBox::Cancel)->setText(fromUtf8(words().cancel));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes) return;
+    calculator_.clearTape();
+    model_.cleared();
 }
 
 bool JournalWindow::saveTo(const QString& path) {

@@ -57,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void askAndClear();
     void askAndSave();
     const Phrases& words() const;
     void copySelected() const;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 // The readout: a label that keeps the whole number as its text, for the
@@ -11,6 +12,9 @@
 // of its font, down to the size at which 32 characters fit; a longer one
 // shows its first and last digits with "…" between (the readout's tooltip
 // then gives the whole number).
+//
+// A warning mark ("!") may stand at the left edge, inside the frame: the
+// number then has that much less room, so the mark never covers a digit.
 class ReadoutLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -20,9 +24,14 @@ public:
     struct Drawn {
         QString text;
         QFont font;
-        int room;  // the width the text may take
+        int room;    // the width the text may take
+        QRect mark;  // where the warning mark is drawn; empty without one
     };
     Drawn drawn() const;
+
+    // Empty: no mark.
+    void setWarningMark(const QString& mark);
+    const QString& warningMark() const { return mark_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,5 +41,10 @@ private:
     // The smallest pixel size, at which 32 characters of the widest digit
     // fit; worked out once per font.
     int smallestPixelSize() const;
+    // The room a number has in the given font, beside the mark if any.
+    int roomFor(const QFont& font) const;
+    QFont markFont() const;
+    QRect markRect() const;
     mutable int smallest_ = 0;
+    QString mark_;
 };

@@ -58,7 +58,11 @@ TEST_P(KeyMenuTest, SetFromReadoutOfNoNumberWarnsAndKeepsTheRegister) {
     rig.calc.act(Quantity::L, Action::SetFromReadout);
     EXPECT_EQ(rig.view.warnings.size(), 1u);
     EXPECT_EQ(registerOf(rig.state(), Quantity::L), 10.0f);
-    EXPECT_EQ(lastLine(), "L = 10 мкГ (с индикатора)");
+    // Nothing set: the journal has the box's word after the key's line.
+    const Tape& tape = rig.calc.tape();
+    ASSERT_EQ(tape.size(), 2u);
+    EXPECT_EQ(tape[0], "L = 10 мкГ (с индикатора)");
+    EXPECT_EQ(tape[1], "Неверное число");
 }
 
 // A value pasted with a unit goes to the key it is meant for, in its unit,

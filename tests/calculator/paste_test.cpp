@@ -70,7 +70,13 @@ TEST(Paste, ARefusedTextSaysWhyAndChangesNothing) {
                         rig.view.warnings[0].starts_with("Неоднозначное число") ||
                         rig.view.warnings[0].starts_with("Число «"))
                 << rig.view.warnings[0];
-            EXPECT_EQ(rig.drawn(), panel);
+            // The refusal stays told beside the readout; nothing else is drawn anew.
+            EXPECT_TRUE(rig.drawn().warns);
+            EXPECT_EQ(rig.drawn().warning, rig.view.warnings[0]);
+            Panel drawn = rig.drawn();
+            drawn.warns = panel.warns;
+            drawn.warning = panel.warning;
+            EXPECT_EQ(drawn, panel);
             EXPECT_EQ(rig.state().entry, before.entry);
             EXPECT_EQ(rig.state().accumulator, before.accumulator);
             EXPECT_EQ(rig.state().operandCount, before.operandCount);
@@ -218,7 +224,12 @@ TEST_P(PastedValueMeetsKey, AnotherQuantityKeyRefusesItAndChangesNothing) {
         const CalculatorState state = rig.state();
         rig.run(row.key);
         EXPECT_EQ(warningsOf(rig), std::vector<std::string>{sep(row.box, s)});
-        EXPECT_EQ(rig.drawn(), before);
+        // The refusal stays told beside the readout; nothing else is drawn anew.
+        EXPECT_EQ(rig.drawn().warning, sep(row.box, s));
+        Panel drawn = rig.drawn();
+        drawn.warns = before.warns;
+        drawn.warning = before.warning;
+        EXPECT_EQ(drawn, before);
         EXPECT_EQ(rig.state().operandCount, state.operandCount);
         EXPECT_EQ(rig.state().lastOperation, state.lastOperation);
         for (const QuantitySpec& q : QuantityTable)

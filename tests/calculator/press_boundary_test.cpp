@@ -63,7 +63,9 @@ TEST(PressBoundary, ResultBeyondDoubleRange) {
     EXPECT_EQ(rig.view.warnings, Warnings{"Переполнение"});
     EXPECT_EQ(st, expected);
     EXPECT_EQ(st.accumulator, TaggedValue::text(huge + "."));
-    EXPECT_TRUE(rig.calc.tape().empty());
+    // No result, but the journal keeps the box's word.
+    ASSERT_EQ(rig.calc.tape().size(), 1u);
+    EXPECT_EQ(rig.calc.tape().newest(), "Переполнение");
 
     // The operand that does not fit is still on the readout: "=" meets it
     // again, and a number typed after CE carries the chain on.
@@ -139,7 +141,8 @@ TEST(PressBoundary, AccumulatorHoldingNoNumber) {
     rig.press(Key::Equals);
     EXPECT_EQ(rig.view.warnings, Warnings{"Неверное число"});
     EXPECT_EQ(rig.readout(), "3.");
-    EXPECT_TRUE(rig.calc.tape().empty());
+    ASSERT_EQ(rig.calc.tape().size(), 1u);
+    EXPECT_EQ(rig.calc.tape().newest(), "Неверное число");
     EXPECT_EQ(rig.state(), expected);
     EXPECT_EQ(rig.run("C 7 X 2 =").back(), "14");
     EXPECT_EQ(rig.view.warnings.size(), 1u);

@@ -47,8 +47,10 @@ TEST_P(TapeTest, EachResultIsALineWithWhatMadeIt) {
         {"12 + 5 + 3 =", {"12 + 5 = 17", "17 + 3 = 20"}},
         {"1.5 X 4 = / 8 =", {"1.5 X 4 = 6", "6 / 8 = 0.75"}},
         {"- 2 - - 3 =", {"-2 - -3 = 1"}},
-        // The divisor was 0: the division was dropped, with a box.
-        {"7 / 0 =", {}},
+        // The divisor was 0: the division was dropped, with a box, which
+        // the tape keeps.
+        {"7 / 0 =", {"7 / 0: на ноль не делится"}},
+        {"1.5 / 0. + 2 =", {"1.5 / 0: на ноль не делится", "1.5 + 2 = 3.5"}},
         {"7 + =", {}},
         {"2 + 3 = =", {"2 + 3 = 5"}},
         {"12 + 5 CE =", {"12 + 0 = 12"}},
@@ -62,7 +64,12 @@ TEST_P(TapeTest, EachResultIsALineWithWhatMadeIt) {
         {"K 10 Lx", {"L = 10 мГ (с индикатора)"}},
         {"2 dB", {"дБ: 6.0 (по напряжению 2)"}},
         {"0.5 Px dB", {"P = 0.5 Вт (с индикатора)", "дБ: -3.0 (по мощности 0.5)"}},
-        {"0 dB", {}},
+        {"0 dB", {"дБ 0: недопустимый аргумент"}},
+        // A typed number a solved group did not take, after the result the
+        // key computed in its place.
+        {"10 Lx 100 Cx Fx 110 Cx",
+         {"L = 10 мкГ (с индикатора)", "C = 100 пФ (с индикатора)", "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)",
+          "C = 99.99999 пФ (L = 10 мкГ, F = 5.032921 МГц)", "C: набранное 110 не принято"}},
         {"5 Lx + 3 =", {"L = 5 мкГ (с индикатора)", "5 + 3 = 8"}},
         {"C 12 CE 0.", {}},
     };
@@ -102,6 +109,31 @@ TEST(Tape, KeepsTheNewestThousandLines) {
     calc.clearTape();
     EXPECT_TRUE(calc.tape().empty());
     EXPECT_EQ(calc.tape().text(), "");
+}
+
+// A paste refused, by the readout or by the key it was meant for, leaves
+// a line as well: the box that said why is gone once closed.
+TEST_P(TapeTest, ARefusedPasteIsALine) {
+    const char s = GetParam();
+    struct Row {
+        const char* name;
+        const char* pasted;
+        std::vector<Key> keys;
+        std::string line;
+    };
+    const Row rows[] = {
+        {"not a number", "abc", {}, "Неверное число «abc»"},
+        {"another quantity's unit", "47 nF", {Key::L}, "«47 nF» — ёмкость; это значение берёт клавиша C"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rig rig(s);
+        rig.calc.paste(row.pasted);
+        for (Key k : row.keys)
+            rig.press(k);
+        EXPECT_EQ(linesOf(rig.calc.tape()), std::vector<std::string>{row.line});
+        EXPECT_EQ(rig.view.warnings.size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, TapeTest, ::testing::Values('.', ','),

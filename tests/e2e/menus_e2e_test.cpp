@@ -124,6 +124,10 @@ private slots:
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(list.model()->index(i, 0).data().toString(), expected[i]);
         QCOMPARE(list.currentIndex().row(), 4);
+        // Beside the calculator as the window manager framed both, on the
+        // screen, and over none of its keys.
+        QTRY_VERIFY_WITH_TIMEOUT(!journal.frameGeometry().intersects(window->frameGeometry()), 5000);
+        QVERIFY(journal.screen()->availableGeometry().contains(journal.frameGeometry()));
         screenshot(QStringLiteral("journal.png"));
 
         // Arrows move through the lines; Shift selects; Ctrl+C copies them.
@@ -174,7 +178,14 @@ private slots:
         QCOMPARE(seen[0].title, QStringLiteral("Ошибка"));
         QVERIFY2(seen[0].text.startsWith(QStringLiteral("Журнал не сохранён: ")), qPrintable(seen[0].text));
 
+        // "Очистить" asks; the answer a keyboard gives: Tab from "Отмена" to
+        // "Очистить", then Enter.
+        boxes->closeWith([this](QMessageBox&) { type("TAB RTRN"); },
+                         [](const QMessageBox& box) { return box.isActiveWindow(); });
         QTest::mouseClick(journal.clearButton(), Qt::LeftButton);
+        const auto asked = boxes->take();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, QStringLiteral("Очистить журнал? Его строки не вернуть."));
         QCOMPARE(journal.list()->model()->rowCount(), 0);
         QVERIFY(window->calculator().tape().empty());
         press("+ 1 =");

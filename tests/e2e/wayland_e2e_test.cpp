@@ -490,6 +490,9 @@ TEST_F(WaylandWindow, KeepsItsSizeWhenTheCompositorAsksForAnother) {
     ASSERT_TRUE(send(QStringLiteral("keymap pc us numlock")));
     openAndCloseTheBox(QStringLiteral("d"));
     EXPECT_EQ(window()->geometry.size(), QSize(337, 197));
+    // "C" takes away the refusal's mark, which the picture drawn off screen
+    // has not.
+    ASSERT_TRUE(send(QStringLiteral("type Delete")));
     expectWindow(reference->after({}), QStringLiteral("wayland-asked-600x400.png"));
     save(grab(screen), QStringLiteral("wayland-screen-asked-600x400.png"));
 }

@@ -6,6 +6,7 @@
 
 #include "quantities/formulas.h"
 #include "quantity_rows.h"
+#include "with_separator.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardZero) {
         bool checked;
         const char* shown;
     } rows[] = {
-        {-2.2508f, false, "-2.25"}, {0.0004f, false, "0"}, {-0.0004f, false, "0"},
-        {2.3f, false, "2.3"},       {2.3f, true, "2300"},  {123456.7f, false, "123456.7"},
-        {1e10f, false, "1E+10"},    {-1e-10f, false, "0"}, {-2.2999f, false, "-2.299"},
+        {-2.2508f, false, "-2.25"},     {2.3f, false, "2.3"},       {2.3f, true, "2300"},
+        {123456.7f, false, "123456.7"}, {1e10f, false, "1E+10"},    {-2.2999f, false, "-2.299"},
+        {0.0054545f, false, "0.005"},   {0.0004f, false, "0.0004"}, {-0.0004f, false, "-0.0004"},
+        {-1e-10f, false, "-1E-10"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.power);
@@ -85,6 +87,32 @@ TEST(QuantityCycle, TheShownNumberIsCutTowardZero) {
         presetRegisters(rig, {{R, row.power}, {I, row.power < 0 ? -1.0f : 1.0f}});
         EXPECT_EQ(rig.run("Px"), std::vector<std::string>{row.shown});
         EXPECT_EQ(registerOf(rig.state(), Quantity::P), row.power);
+    }
+}
+
+// The next operation reads the readout back, so a nonzero value that the
+// cut would show as 0 is shown whole, as the readout writes a single.
+TEST(QuantityCycle, ANonzeroResultNeverShowsAsZero) {
+    const struct Row {
+        const char* name;
+        const char* script;
+        const char* shown;
+    } rows[] = {
+        {"12 µA in amperes", "12 Ux 1000000 Rx Ix", "1.2E-05"},
+        {"and the next operation reads it", "12 Ux 1000000 Rx Ix X 1000 =", "0.012"},
+        {"0.4 mW in watts", "0.0004 Rx 1 Ix Px", "0.0004"},
+        {"a level below the dB cut", "1.001 dB", "0.00868155"},
+        {"dB of the small result computes", "12 Ux 1000000 Rx Ix dB", "-98.4"},
+        {"a cut that leaves a digit is kept", "6 Ux 1100 Rx Ix", "0.005"},
+        {"two thirds", "2 Ux 3 Rx Ix", "0.666"},
+    };
+    for (char separator : {'.', ','}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " with " + separator);
+            Rig rig(separator);
+            EXPECT_EQ(rig.readoutAfter(row.script), sep(row.shown, separator));
+            EXPECT_EQ(rig.view.warnings, std::vector<std::string>{});
+        }
     }
 }
 

@@ -197,6 +197,10 @@ TEST_P(PasteTest, APartCodeIsShownAsItsPartsAreMarked) {
         {"4н7", "4700", "4.7", "«4н7» = 4700 пФ"},
         {"4мк7", "4700000", "4700", "«4мк7» = 4700000 пФ"},
         {"1М5", "1500000", "1500", "«1М5» = 1500000 Ом"},
+        // Milli, which no part is marked with, is typed the same way.
+        {"4m7", "0.0047", "0.0047", "«4m7» = 0.0047"},
+        {"4м7", "0.0047", "0.0047", "«4м7» = 0.0047"},
+        {"12m", "0.012", "0.012", "«12m» = 0.012"},
         // A prefix after a number, with or without a blank.
         {"2.2k", "2200", "2.2", "«2.2k» = 2200 Ом"},
         {"2,2 k", "2200", "2.2", "«2,2 k» = 2200 Ом"},
@@ -263,7 +267,7 @@ TEST_P(PasteTest, AnythingElseIsRefusedWithItsReason) {
         {"5 dB", NotUnderstood},
         {"12 VV", NotUnderstood},
         {"12  V", NotUnderstood},
-        {"4m7", NotUnderstood},
+        {"4m7m", NotUnderstood},
         {"4k7k", NotUnderstood},
         {"4 k7", NotUnderstood},
         {"R", NotUnderstood},

@@ -126,6 +126,13 @@ TEST_P(DescribeTest, PartsNameTheStandardValuesAroundTheirValue) {
          "E12: 82 Ом (−17.9 %), 100 Ом (+0.1 %)\nE24: 91 Ом (−8.9 %), 100 Ом (+0.1 %)\n"
          "E96: 97.6 Ом (−2.3 %), 100 Ом (+0.1 %)"},
         {"0.015 Cx", Quantity::C, false, "E12: 0.015 пФ\nE24: 0.015 пФ"},
+        // Off by less than 0.05 %: written 0, and so with no sign.
+        {"100.01 Rx", Quantity::R, false,
+         "E12: 100 Ом (0.0 %), 120 Ом (+20.0 %)\nE24: 100 Ом (0.0 %), 110 Ом (+10.0 %)\n"
+         "E96: 100 Ом (0.0 %), 102 Ом (+2.0 %)"},
+        {"99.99 Rx", Quantity::R, false,
+         "E12: 82 Ом (−18.0 %), 100 Ом (0.0 %)\nE24: 91 Ом (−9.0 %), 100 Ом (0.0 %)\n"
+         "E96: 97.6 Ом (−2.4 %), 100 Ом (0.0 %)"},
         // No part has a negative value, and F, Z, U, I and P are no parts.
         {"- 4.7 Rx", Quantity::R, false, ""},
         {"10 Lx 100 Cx Fx", Quantity::F, false, ""},
@@ -141,24 +148,24 @@ TEST_P(DescribeTest, PartsNameTheBestPairWhereItBeatsTheNearestValue) {
     const LinesRow rows[] = {
         // E24's nearest, 9100 Ом, is 1.1 % off.
         {"9000 Rx", Quantity::R, false,
-         "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)\nпара E96: 9000 Ом ≈ 8250 Ом + 750 Ом (0 %)"},
+         "пара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0.0 %)\nпара E96: 9000 Ом ≈ 8250 Ом + 750 Ом (0.0 %)"},
         {"K 9 Rx", Quantity::R, true,
-         "пара E24: 9 кОм ≈ 6.8 кОм + 2.2 кОм (0 %)\nпара E96: 9 кОм ≈ 8.25 кОм + 0.75 кОм (0 %)"},
+         "пара E24: 9 кОм ≈ 6.8 кОм + 2.2 кОм (0.0 %)\nпара E96: 9 кОм ≈ 8.25 кОм + 0.75 кОм (0.0 %)"},
         {"99.9 Rx", Quantity::R, false,
-         "пара E24: 99.9 Ом ≈ 430 Ом ∥ 130 Ом (−0.1 %)\nпара E96: 99.9 Ом ≈ 86.6 Ом + 13.3 Ом (0 %)"},
+         "пара E24: 99.9 Ом ≈ 430 Ом ∥ 130 Ом (−0.1 %)\nпара E96: 99.9 Ом ≈ 86.6 Ом + 13.3 Ом (0.0 %)"},
         // Standard in E24, not in E96.
-        {"4700 Rx", Quantity::R, false, "пара E96: 4700 Ом ≈ 3650 Ом + 1050 Ом (0 %)"},
+        {"4700 Rx", Quantity::R, false, "пара E96: 4700 Ом ≈ 3650 Ом + 1050 Ом (0.0 %)"},
         // 3600 + 1100 is no closer than 4700 alone.
-        {"4701 Rx", Quantity::R, false, "пара E96: 4701 Ом ≈ 4020 Ом + 681 Ом (0 %)"},
-        {"4.6 Lx", Quantity::L, false, "пара E24: 4.6 мкГ ≈ 4.3 мкГ + 0.3 мкГ (0 %)"},
-        {"2.35 Lx", Quantity::L, false, "пара E24: 2.35 мкГ ≈ 4.7 мкГ ∥ 4.7 мкГ (0 %)"},
+        {"4701 Rx", Quantity::R, false, "пара E96: 4701 Ом ≈ 4020 Ом + 681 Ом (0.0 %)"},
+        {"4.6 Lx", Quantity::L, false, "пара E24: 4.6 мкГ ≈ 4.3 мкГ + 0.3 мкГ (0.0 %)"},
+        {"2.35 Lx", Quantity::L, false, "пара E24: 2.35 мкГ ≈ 4.7 мкГ ∥ 4.7 мкГ (0.0 %)"},
         // Capacitors add in parallel: no "+" for them.
-        {"50 Cx", Quantity::C, false, "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0 %)"},
-        {"9.5 Cx", Quantity::C, false, "пара E24: 9.5 пФ ≈ 6.8 пФ и 2.7 пФ параллельно (0 %)"},
+        {"50 Cx", Quantity::C, false, "пара E24: 50 пФ ≈ 100 пФ и 100 пФ последовательно (0.0 %)"},
+        {"9.5 Cx", Quantity::C, false, "пара E24: 9.5 пФ ≈ 6.8 пФ и 2.7 пФ параллельно (0.0 %)"},
         {"4.7 Lx 7.1 Fx Cx", Quantity::C, false, "пара E24: 106.9118 пФ ≈ 3900 пФ и 110 пФ последовательно (+0.1 %)"},
         {"4.7 Lx 7.1 Fx Cx", Quantity::C, true, "пара E24: 0.1069118 нФ ≈ 3.9 нФ и 0.11 нФ последовательно (+0.1 %)"},
         {"4.7 Lx", Quantity::L, false, ""},
-        {"330.5 Rx", Quantity::R, false, "пара E96: 330.5 Ом ≈ 309 Ом + 21.5 Ом (0 %)"},
+        {"330.5 Rx", Quantity::R, false, "пара E96: 330.5 Ом ≈ 309 Ом + 21.5 Ом (0.0 %)"},
         {"- 9000 Rx", Quantity::R, false, ""},
         {"9000 Zx", Quantity::Z, false, ""},
     };

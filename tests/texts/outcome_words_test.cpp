@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "texts/messages.h"
@@ -38,7 +40,25 @@ std::vector<Row> rows() {
     const QuantityTaken pasted{{L, 4.7f}, {"4u7"}, {}, false};
     const LevelComputed voltage{6.0206f, 6, false, "2"};
     const LevelComputed power{-3.0103f, -3, true, "0,5"};
+    QuantityTaken ofAnotherKey{{I, 12}, {}, {}, false};
+    ofAnotherKey.ofAnotherKey = true;
+    QuantityTaken overAnOperation{{U, 2}, {}, {}, false};
+    overAnOperation.dropped = WaitingOperation{TaggedValue::text("12."), Operation::Subtract};
+    LevelComputed levelOverAnOperation = voltage;
+    levelOverAnOperation.dropped = WaitingOperation{TaggedValue::number(7.5), Operation::Multiply};
     return {
+        {"the value of the key before", ofAnotherKey, "12.", Ru,
+         "I = 12 А, с индикатора: для расчёта нужны две известные из R, U, P",
+         "I 12 ампер, с индикатора, для расчёта нужны две известные из R, U, P", "I = 12 А (с индикатора)"},
+        {"the value of the key before", ofAnotherKey, "12.", En,
+         "I = 12 A, from the readout: computing it needs two known of R, U, P",
+         "I 12 amperes, from the readout, computing it needs two known of R, U, P", "I = 12 A (from the readout)"},
+        {"a waiting operation cancelled", overAnOperation, "2.", Ru, "U = 2 В, с индикатора; 12 - отменено",
+         "U 2 вольта, с индикатора. 12 минус отменено", "U = 2 В (с индикатора)"},
+        {"a waiting operation cancelled", overAnOperation, "2.", En, "U = 2 V, from the readout; 12 - cancelled",
+         "U 2 volts, from the readout. 12 minus cancelled", "U = 2 V (from the readout)"},
+        {"a level cancels an operation", levelOverAnOperation, "6", Ru, "6.0206 дБ, по напряжению; 7.5 X отменено",
+         "6 децибел, по напряжению. 7.5 умножить отменено", "дБ: 6.0 (по напряжению 2)"},
         {"computed from a pair", frequency, "5.032", Ru, "F = 5.032921 МГц, из L и C", "F 5.032 мегагерца, из L и C",
          "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
         {"computed from a pair", frequency, "5.032", En, "F = 5.032921 MHz, from L and C",
@@ -96,6 +116,41 @@ TEST(OutcomeWords, NoteSpokenAndTapeInBothLanguages) {
         EXPECT_EQ(readoutNote(subject, '.', row.language), row.note);
         EXPECT_EQ(readoutNoteSpoken(subject, row.readout, '.', row.language), row.spoken);
         EXPECT_EQ(tapeLine(row.outcome, '.', row.language), row.tape);
+    }
+}
+
+// A note warns where the key did what the user may not have meant; a plain
+// result, a plain taking and a paste do not.
+TEST(OutcomeWords, AWarningNoteIsToldFromAPlainOne) {
+    QuantityComputed overTyped{{F, 5}, {L, 10}, {C, 100}, {}, NotTaken{"12", false}, false};
+    QuantityComputed cancelling{{F, 5}, {L, 10}, {C, 100}, {}, {}, false};
+    cancelling.dropped = WaitingOperation{TaggedValue::number(12), Operation::Add};
+    QuantityTaken ofAnotherKey{{I, 12}, {}, {}, false};
+    ofAnotherKey.ofAnotherKey = true;
+    QuantitySet setCancelling{{C, 110}, {}, false};
+    setCancelling.dropped = WaitingOperation{TaggedValue::number(12), Operation::Divide};
+    const struct {
+        const char* name;
+        ReadoutSubject subject;
+        bool warns;
+    } rows[] = {
+        {"nothing", std::nullopt, false},
+        {"computed", QuantityComputed{{F, 5}, {L, 10}, {C, 100}, {}, {}, false}, false},
+        {"computed over a typed number", overTyped, true},
+        {"computed, cancelling an operation", cancelling, true},
+        {"taken as typed", QuantityTaken{{I, 12}, {}, {}, false}, false},
+        {"taken: opposite signs", QuantityTaken{{I, 2200}, {}, {{U, R, true}}, false}, true},
+        {"taken: a product too small", QuantityTaken{{I, 2}, {}, {{U, R, false}}, false}, true},
+        {"taken: the key before's value", ofAnotherKey, true},
+        {"set", QuantitySet{{C, 110}, {}, false}, false},
+        {"set, cancelling an operation", setCancelling, true},
+        {"a level", LevelComputed{6.0206f, 6, false, "2"}, false},
+        {"a paste", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, false},
+        {"the main-row hint", MainRowDigitsOff{}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(readoutWarns(row.subject), row.warns);
     }
 }
 
@@ -176,6 +231,56 @@ TEST(OutcomeWords, BoxTextsInBothLanguages) {
         SCOPED_TRACE(row.english);
         EXPECT_EQ(refusalText(row.refusal, row.separator, Ru), row.russian);
         EXPECT_EQ(refusalText(row.refusal, row.separator, En), row.english);
+    }
+}
+
+// The journal's lines of what a press did not do, in both languages: the
+// operation a box refused, with its operands as typed; a number a solved
+// group did not take; a fault, in the box's words; a paste, without the
+// box's help on what is read.
+TEST(OutcomeWords, TapeLinesOfWhatWasNotDone) {
+    const QuantityComputed computed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, NotTaken{"110", false}, false};
+    QuantityComputed pastedOver = computed;
+    pastedOver.notTaken = NotTaken{"4u7", true};
+    const struct {
+        const char* name;
+        std::variant<Refusal, Outcome> what;
+        char separator;
+        const char* russian;
+        const char* english;
+    } rows[] = {
+        {"a division by zero",
+         Refusal{.kind = Refusal::Kind::DivisionByZero, .operands = {TaggedValue::text("1,"), TaggedValue::text("0,")}},
+         ',', "1 / 0: на ноль не делится", "1 / 0: cannot divide by zero"},
+        {"a computed dividend",
+         Refusal{.kind = Refusal::Kind::DivisionByZero,
+                 .operands = {TaggedValue::number(2.5), TaggedValue::text("0.000")}},
+         '.', "2.5 / 0.000: на ноль не делится", "2.5 / 0.000: cannot divide by zero"},
+        {"the level of 0", Refusal{.kind = Refusal::Kind::InvalidArgument, .operands = {TaggedValue::text("0.")}}, '.',
+         "дБ 0: недопустимый аргумент", "dB 0: invalid argument"},
+        {"a fault", Refusal{Refusal::Kind::Overflow, {}}, '.', "Переполнение", "Overflow"},
+        {"a paste not understood", Refusal{Refusal::Kind::PasteNotUnderstood, "5 dB"}, ',', "Неверное число «5 dB»",
+         "Not a number: “5 dB”"},
+        {"a paste for another key", Refusal{Refusal::Kind::PasteOtherQuantity, "47 nF", C}, '.',
+         "«47 nF» — ёмкость; это значение берёт клавиша C", "“47 nF” — capacitance; this value goes to the key C"},
+        {"a typed number not taken", computed, '.', "C: набранное 110 не принято", "C: the typed 110 not taken"},
+        {"a paste not taken", pastedOver, '.', "C: вставленное «4u7» не принято", "C: the pasted “4u7” not taken"},
+        {"a result with nothing left out", QuantityComputed{{C, 100}, {L, 10}, {F, 5.032921f}, {}, {}, false}, '.', "",
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const Language language : {Ru, En}) {
+            const std::string line = std::visit(
+                [&](const auto& what) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(what)>, Refusal>)
+                        return tapeLine(what, row.separator, language);
+                    else
+                        return tapeAside(what, row.separator, language);
+                },
+                row.what);
+            EXPECT_EQ(line, language == Ru ? row.russian : row.english);
+        }
     }
 }
 

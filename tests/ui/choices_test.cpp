@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,16 +240,53 @@ private slots:
         QCOMPARE(contentsOf(path), contents);
     }
 
-    // A file that cannot be read (a folder in its place, which not even
-    // root reads as a file) leaves both off, and a change is no failure.
-    void unreadable_settings() {
+    // A file that cannot be read nor written (a folder in its place, which
+    // not even root reads or writes as a file) leaves both off. The first
+    // change says once that it is not remembered, in the language it may
+    // have chosen, and holds for the run; the later ones say nothing.
+    void unwritable_settings_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Russian") << false << QStringLiteral("Ошибка")
+                                 << QStringLiteral("Выбор не запомнен: не удаётся записать «")
+                                 << QStringLiteral("». Он действует до закрытия программы.");
+        QTest::newRow("English chosen") << true << QStringLiteral("Error")
+                                        << QStringLiteral("The choice is not remembered: cannot write “")
+                                        << QStringLiteral("”. It holds until the program closes.");
+    }
+    void unwritable_settings() {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
         const QString path = dir.filePath(QStringLiteral("folder.ini"));
         QVERIFY(QDir().mkpath(path));
         choices().keepIn(std::make_unique<QSettings>(path, QSettings::IniFormat));
         QVERIFY(!choices().stayOnTop()->isChecked());
         QVERIFY(!choices().mainRowDigits()->isChecked());
-        choices().mainRowDigits()->setChecked(true);
-        QVERIFY(choices().mainRowDigitsOn());
+        QList<BoxWatcher::Seen> seen;
+        const auto boxesSoFar = [&] {
+            seen += boxes->take();
+            return seen.size();
+        };
+        if (english)
+            choices().english()->trigger();
+        else
+            choices().mainRowDigits()->setChecked(true);
+        QTRY_COMPARE(boxesSoFar(), 1);
+        QCOMPARE(seen[0].title, title);
+        QCOMPARE(seen[0].text, before + path + after);
+        QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(window->calculator().language(), english ? Language::English : Language::Russian);
+
+        choices().stayOnTop()->setChecked(true);
+        choices().mainRowDigits()->setChecked(!choices().mainRowDigitsOn());
+        QTest::qWait(50);
+        QCOMPARE(boxesSoFar(), 1);
+        QVERIFY(choices().stayOnTop()->isChecked());
+        QVERIFY(window->isVisible());
     }
 
     // Each change is in the file at once, read back by another reader.

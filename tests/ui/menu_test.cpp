@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -148,13 +152,96 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("12 + 5 = 17\nL = 10 мкГ (с индикатора)\n"));
 
+        // "Очистить" asks first; Escape, or Enter on the focused "Отмена",
+        // keeps every line.
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            boxes->closeWith([key](QMessageBox& box) { QTest::keyClick(box.focusWidget(), key); },
+                             [](const QMessageBox& box) { return box.focusWidget() != nullptr; });
+            QTest::mouseClick(journal.clearButton(), Qt::LeftButton);
+            const auto asked = boxes->take();
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].title, QStringLiteral("Журнал"));
+            QCOMPARE(asked[0].text, QStringLiteral("Очистить журнал? Его строки не вернуть."));
+            QCOMPARE(asked[0].buttons, QMessageBox::Yes | QMessageBox::Cancel);
+            QCOMPARE(lines.rowCount(), 2);
+        }
+        boxes->closeWith([](QMessageBox& box) {
+            QCOMPARE(box.focusWidget(), box.button(QMessageBox::Cancel));
+            QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("Очистить"));
+            box.button(QMessageBox::Yes)->click();
+        });
         QTest::mouseClick(journal.clearButton(), Qt::LeftButton);
+        QCOMPARE(boxes->take().size(), 1);
         QCOMPARE(lines.rowCount(), 0);
+        QVERIFY(window->calculator().tape().empty());
+        // Nothing to lose, nothing asked.
+        QTest::mouseClick(journal.clearButton(), Qt::LeftButton);
+        QVERIFY(boxes->take().isEmpty());
         journal.close();
         clickScript(QStringLiteral("+ 1 ="));
         window->showJournal();
         QCOMPARE(lines.rowCount(), 1);
         QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("10 + 1 = 11"));
+    }
+
+    // The journal opens beside the calculator, over none of its keys; a
+    // line wider than the journal goes on in the rows below it: its row is
+    // as tall as its words need at the list's width, so its end is drawn.
+    void journal_opens_beside_and_wraps_a_long_line() {
+        clickScript(QStringLiteral("10 Lx 100 Cx Fx"));
+        window->showJournal();
+        JournalWindow& journal = *window->journal();
+        QVERIFY(QTest::qWaitForWindowExposed(&journal));
+        QVERIFY(!journal.frameGeometry().intersects(window->frameGeometry()));
+        QVERIFY(window->screen()->availableGeometry().contains(journal.frameGeometry()));
+
+        journal.resize(journal.minimumSizeHint().width(), journal.height());
+        QListView& list = *journal.list();
+        const QModelIndex line = list.model()->index(2, 0);
+        const QString text = line.data().toString();
+        QCOMPARE(text, QStringLiteral("F = 5,032921 МГц (L = 10 мкГ, C = 100 пФ)"));
+        const QFontMetrics metrics(list.font());
+        QTRY_VERIFY(list.visualRect(line).right() < list.viewport()->width());
+        QVERIFY2(metrics.horizontalAdvance(text) > list.viewport()->width(), "the line fits the journal anyway");
+        const auto needed = [&] {
+            return metrics.boundingRect(QRect(0, 0, list.visualRect(line).width(), 10000), Qt::TextWordWrap, text);
+        };
+        QTRY_VERIFY2(list.visualRect(line).height() >= needed().height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(list.visualRect(line).height()).arg(needed().height())));
+        QVERIFY(needed().height() > metrics.height());
+        QCOMPARE(line.data(Qt::ToolTipRole).toString(), text);
+    }
+
+    // Qt's own save dialog speaks the program's language, whatever the
+    // desktop's: Russian, and English once English is chosen.
+    void save_dialog_in_the_programs_language_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("words");  // look in, file name, save, cancel
+        QTest::newRow("Russian") << false
+                                 << QStringList{QStringLiteral("Перейти к:"), QStringLiteral("Имя файла:"),
+                                                QStringLiteral("Сохранить"), QStringLiteral("Отмена")};
+        QTest::newRow("English") << true
+                                 << QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"),
+                                                QStringLiteral("Save"), QStringLiteral("Cancel")};
+    }
+    void save_dialog_in_the_programs_language() {
+        QFETCH(bool, english);
+        QFETCH(QStringList, words);
+        if (english) window->useLanguage(Language::English);
+        clickScript(QStringLiteral("1 + 2 ="));
+        window->showJournal();
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            for (const auto label :
+                 {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::Accept, QFileDialog::Reject})
+                seen << dialog->labelText(label).remove(QLatin1Char('&'));
+            dialog->reject();
+        });
+        QTest::mouseClick(window->journal()->saveButton(), Qt::LeftButton);
+        QCOMPARE(seen, words);
     }
 };
 

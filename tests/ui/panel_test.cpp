@@ -69,7 +69,7 @@ private slots:
         QVERIFY(key("Cx")->accessibleDescription().endsWith(
             u8s(". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад")));
         clickScript("9000 Rx");
-        QVERIFY2(note("Rx").contains(u8s("\nпара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0 %)\n")), qPrintable(note("Rx")));
+        QVERIFY2(note("Rx").contains(u8s("\nпара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0,0 %)\n")), qPrintable(note("Rx")));
     }
 
     void readout_tells_the_pending_operation() {

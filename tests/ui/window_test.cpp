@@ -16,6 +16,7 @@
 #include "ui/calculator_window.h"
 #include "ui/centring.h"
 #include "ui/control_look.h"
+#include "ui/warning_note.h"
 #include "window_fixture.h"
 
 namespace {
@@ -591,6 +592,70 @@ private slots:
         QFETCH(QSizeF, outer);
         QFETCH(QPoint, corner);
         QCOMPARE(centredTopLeft(screen, outer), corner);
+    }
+
+    // A press that warns leaves a mark in the readout, clear of its digits,
+    // and its note beside the window, over no control; the next plain press
+    // takes both away.
+    void warning_mark_and_note_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("note");  // a piece of the shown note
+        QTest::addColumn<bool>("box");
+        QTest::newRow("opposite signs") << "0 - 12 = Ux 2200 Rx Ix" << u8s("R и U разных знаков") << false;
+        QTest::newRow("the key before's value") << "12 Ux Ix" << u8s("нужны две известные из R, U, P") << false;
+        QTest::newRow("an operation cancelled") << "12 - 2 Ux" << u8s("12 - отменено") << false;
+        QTest::newRow("cancelled by dB") << "5 X 2 dB" << u8s("5 X отменено") << false;
+        QTest::newRow("a typed number not taken")
+            << "10 Lx 100 Cx Fx 7.1 Cx" << u8s("набранное 7.1 не принято") << false;
+        QTest::newRow("a long number beside the mark")
+            << "1234567890123456789012345 Ux Ix" << u8s("нужны две известные из R, U, P") << false;
+        QTest::newRow("a refusal") << "1 / 0 =" << u8s("На ноль не делится") << true;
+    }
+
+    void warning_mark_and_note() {
+        QFETCH(QString, script);
+        QFETCH(QString, note);
+        QFETCH(bool, box);
+        clickScript(script);
+        if (box) {
+            QCOMPARE(boxes->take().size(), 1);
+            // The window manager gives the window back its focus once the
+            // box is gone; offscreen, the test does.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        const ReadoutLabel& label = *window->readoutLabel();
+        const ReadoutLabel::Drawn drawn = label.drawn();
+        QVERIFY(!drawn.mark.isEmpty());
+        QCOMPARE(label.warningMark(), u8s("!"));
+        QVERIFY(label.contentsRect().contains(drawn.mark));
+        // The digits are drawn right-aligned within their room, an indent
+        // from the right edge: the mark stays left of all of them.
+        QVERIFY2(
+            drawn.mark.right() < label.contentsRect().right() - drawn.room,
+            qPrintable(
+                QStringLiteral("mark %1..%2, room %3").arg(drawn.mark.left()).arg(drawn.mark.right()).arg(drawn.room)));
+        QVERIFY(QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= drawn.room);
+
+        const WarningNote* shown = window->warningNote();
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY2(shown->text().contains(note), qPrintable(shown->text()));
+        QCOMPARE(shown->text(), QString::fromStdString(window->calculator().panel().warning));
+        QVERIFY(!shown->geometry().intersects(window->frameGeometry()));
+        QVERIFY(shown->width() > 0 && shown->height() > 0);
+
+        clickScript(QStringLiteral("C 12 + 5 ="));
+        QVERIFY(window->readoutLabel()->drawn().mark.isEmpty());
+        QVERIFY(!shown->isVisible());
+    }
+
+    void plain_presses_show_no_mark() {
+        for (const char* script : {"12 Ux 2 Ix Rx", "10 Lx", "12 + 5 =", "2 dB", "12 Ux Ix 3"}) {
+            clickScript(QStringLiteral("C ") + QString::fromLatin1(script));
+            QVERIFY2(window->readoutLabel()->drawn().mark.isEmpty(), script);
+            QVERIFY(!window->warningNote()->isVisible());
+        }
     }
 };
 
