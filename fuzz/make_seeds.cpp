@@ -115,6 +115,9 @@ std::vector<Seed> seeds() {
         {"key-menu-count-top", 2 | (2 << 2), {"dB", Set{L}, Set{C}, Forget{L}, "Lx"}},
         // Results whose cut to decimals would be 0.
         {"small-results", 0, {"0.001 Ux 0.001 Ix Px C 1.0001 dB C K 0.001 Ux 0.001 Ix Px - 1 X"}},
+        // A language asked for while already in use leaves the box's words
+        // beside the readout (found by fuzz_short).
+        {"language-after-a-box", 0, {"5 + -", Set{L}, "K 0 0 0 0 0 0 0 0 0 dB", Russian}},
         // The journal and the language: lines stay as they were written,
         // every word after the switch is in the new language.
         {"journal-and-language",

@@ -630,8 +630,11 @@ std::string languageBreachOf(Language asked, const Observed& before, const Obser
         after.panel.readout != before.panel.readout || after.panel.known != before.panel.known)
         return "switching the language changed a number or the state";
     if (!sameTape(before, after)) return "switching the language changed the journal";
-    if (asked == before.language && !(after.panel == before.panel))
-        return "switching to the language already in use changed the panel";
+    // The language already in use changes nothing, not even the last box's
+    // words beside the readout, which the step did not show.
+    if (asked == before.language)
+        return after.panel == before.panel ? std::string()
+                                           : "switching to the language already in use changed the panel";
     return checkLeftPanel(before, after, separator);
 }
 

@@ -111,7 +111,8 @@ std::string forgetBreachOf(Quantity q, const Observed& before, const Observed& a
 std::string tapeClearedBreachOf(const Observed& before, const Observed& after, std::span<const std::string> warnings);
 
 // The language switched to `asked`: every word is then in it, and no
-// number, state or line already on the tape changed.
+// number, state or line already on the tape changed; the language already in
+// use changes nothing at all.
 std::string languageBreachOf(Language asked, const Observed& before, const Observed& after,
                              std::span<const std::string> warnings, char separator);
 

@@ -1087,3 +1087,23 @@ TEST(PressChecks, ANonzeroResultNeverShowsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The language already in use changes nothing: the last box's words stay
+// beside the readout, where a fresh rendering without the box would not
+// have them.
+TEST(PressChecks, TheLanguageInUseChangesNothing) {
+    Observed before = resetState();
+    tellState(before);
+    before.panel.warns = true;
+    before.panel.warning = boxText(Refusal::Kind::InvalidArgument);
+    Observed after = before;
+    EXPECT_EQ(languageBreachOf(Language::Russian, before, after, {}, '.'), "");
+    after.panel.warns = false;
+    after.panel.warning.clear();
+    EXPECT_NE(languageBreachOf(Language::Russian, before, after, {}, '.').find("already in use changed the panel"),
+              std::string::npos);
+}
+
+}  // namespace
