@@ -118,6 +118,9 @@ std::vector<Seed> seeds() {
         // A language asked for while already in use leaves the box's words
         // beside the readout (found by fuzz_short).
         {"language-after-a-box", 0, {"5 + -", Set{L}, "K 0 0 0 0 0 0 0 0 0 dB", Russian}},
+        // dB refuses a waiting paste with a unit, and records no level
+        // (found by fuzz_short).
+        {"level-refuses-a-unit", 1, {Paste{"12 V"}, Paste{""}, "dB", Paste{"47 nF"}, "5 dB"}},
         // The journal and the language: lines stay as they were written,
         // every word after the switch is in the new language.
         {"journal-and-language",

@@ -496,7 +496,9 @@ Recorded recordedBy(const UserStep& step, const Observed& before, const Observed
     }
     if (key == Key::Decibel) {
         // A level is recorded whenever the readout reads as a number other
-        // than 0; an overflow of the count comes after it.
+        // than 0; an overflow of the count comes after it. A waiting paste
+        // with a unit is refused before the readout is read.
+        if (!warnings.empty() && isPasteRefusalBy(key, warnings.back(), after.language)) return {};
         double ratio = 0;
         try {
             ratio = readDouble(before.panel.readout, separator);
