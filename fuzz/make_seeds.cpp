@@ -121,6 +121,13 @@ std::vector<Seed> seeds() {
         // dB refuses a waiting paste with a unit, and records no level
         // (found by fuzz_short).
         {"level-refuses-a-unit", 1, {Paste{"12 V"}, Paste{""}, "dB", Paste{"47 nF"}, "5 dB"}},
+        // A result below the smallest normal single, written in full: the
+        // single nearest it may lie a little further from zero (found by
+        // the long run).
+        {"subnormal-result",
+         0,
+         {"0 0 0 0 0 0 0 0 0 0 0 0 0 C 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9 0 0 0 0 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 K 1 0 0 Fx 1 Cx Lx"}},
         // The journal and the language: lines stay as they were written,
         // every word after the switch is in the new language.
         {"journal-and-language",

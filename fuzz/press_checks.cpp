@@ -273,7 +273,9 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         }
         const double digits = std::fabs(value) * 1e-6;
         if (shown * value < 0) return "a quantity result shows the wrong sign";
-        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits)
+        // Below the smallest normal single the readout's single is spaced
+        // by the smallest subnormal, which no relative margin covers.
+        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits + std::numeric_limits<float>::denorm_min())
             return "a quantity result " + quoted(after.panel.readout) + " is cut away from zero";
         if (std::fabs(shown) < std::fabs(value) - 0.001 - digits)
             return "a quantity result " + quoted(after.panel.readout) + " is cut by more than a thousandth";
