@@ -3,9 +3,8 @@
 // own tokens, so the seeds follow the table instead of a copy of it.
 //   fuzz_seeds DIR           writes the seeds into DIR
 //   fuzz_seeds --check DIR   exits 1 when DIR does not hold exactly them
-// A seed is the setup byte (bit 0: comma separator; bit 1: count near 32767,
-// bits 2..6 how far below) and then one byte per key, the key's place in the
-// table; a paste is the byte 252 (255: length times 8), the length and the text.
+// A seed is laid out as input_format.h says: the layout's byte, the setup
+// byte, and a byte per step.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,14 +14,34 @@
 #include <variant>
 #include <vector>
 
+#include "input_format.h"
 #include "key_script.h"
+#include "texts/language.h"
 
 namespace {
+
+using namespace fuzz_input;
 
 struct Paste {
     std::string text;
 };
-using Step = std::variant<std::string, Paste>;  // a key script, or a paste
+// A quantity key's menu.
+struct Set {
+    Quantity quantity;
+};
+struct Forget {
+    Quantity quantity;
+};
+struct ClearTape {};
+struct Speak {
+    Language language;
+};
+// A key script, or any other step.
+using Step = std::variant<std::string, Paste, Set, Forget, ClearTape, Speak>;
+
+constexpr Quantity L = Quantity::L, C = Quantity::C, F = Quantity::F, Z = Quantity::Z, R = Quantity::R, U = Quantity::U,
+                   I = Quantity::I, P = Quantity::P;
+constexpr Speak English{Language::English}, Russian{Language::Russian};
 
 struct Seed {
     const char* name;
@@ -75,11 +94,52 @@ std::vector<Seed> seeds() {
           Paste{"\xE2\x88\x92"
                 "3"},
           "X", Paste{"1e5"}, "=", Paste{"+2,5\xD0\x95-3"}, Paste{"0.125"}}},
+        // The key menus: a value set into a solved group, then computed from.
+        {"key-menu",
+         0,
+         {"10 Lx 100 Cx Fx 5", Set{F}, "Lx", Forget{C}, "7 Cx", Set{L}, Forget{F}, "Fx 12 Ux 3", Set{I}, "Rx",
+          Forget{R}, Set{P}, "Rx Ix"}},
+        {"key-menu-range", 1, {"K 2.2", Set{L}, "100", Set{C}, "Fx K", Set{F}, Forget{L}, "Lx K 0.5", Set{U}, "Ix"}},
+        // A paste waits for its key: another key's menu refuses it and leaves
+        // it; forgetting leaves it too.
+        {"key-menu-paste",
+         0,
+         {Paste{"47 nF"}, Set{L}, Forget{C}, Set{C}, Paste{"4u7"}, Set{F}, Set{L}, Paste{"12.5"}, Set{R}, "Ix",
+          Paste{"2k2"}, "K", Set{Z}, "Fx"}},
+        // Faults: a lone minus, a store beyond single range in the checked
+        // range, a value too large for single precision.
+        {"key-menu-faults",
+         0,
+         {"5 + -", Set{L}, "K 1" + std::string(36, '0'), Set{L}, "C 1" + std::string(39, '0'), Set{U}, "C 0", Set{R},
+          Forget{R}}},
+        {"key-menu-count-top", 2 | (2 << 2), {"dB", Set{L}, Set{C}, Forget{L}, "Lx"}},
+        // Results whose cut to decimals would be 0.
+        {"small-results", 0, {"0.001 Ux 0.001 Ix Px C 1.0001 dB C K 0.001 Ux 0.001 Ix Px - 1 X"}},
+        // A language asked for while already in use leaves the box's words
+        // beside the readout (found by fuzz_short).
+        {"language-after-a-box", 0, {"5 + -", Set{L}, "K 0 0 0 0 0 0 0 0 0 dB", Russian}},
+        // dB refuses a waiting paste with a unit, and records no level
+        // (found by fuzz_short).
+        {"level-refuses-a-unit", 1, {Paste{"12 V"}, Paste{""}, "dB", Paste{"47 nF"}, "5 dB"}},
+        // A result below the smallest normal single, written in full: the
+        // single nearest it may lie a little further from zero (found by
+        // the long run).
+        {"subnormal-result",
+         0,
+         {"0 0 0 0 0 0 0 0 0 0 0 0 0 C 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9 0 0 0 0 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 K 1 0 0 Fx 1 Cx Lx"}},
+        // The journal and the language: lines stay as they were written,
+        // every word after the switch is in the new language.
+        {"journal-and-language",
+         1,
+         {"12.5 + 3 =",   English, "10 Lx 100 Cx Fx", ClearTape{}, "2 dB",  Russian,     "K",         English,
+          Paste{"47 nF"}, "Lx",    Forget{C},         "7 / 0 =",   Russian, ClearTape{}, ClearTape{}, English,
+          English,        "0 dB",  Paste{"5 dB"},     "5 + -",     "Lx"}},
     };
 }
 
 std::vector<std::uint8_t> bytesOf(const Seed& seed) {
-    std::vector<std::uint8_t> out{seed.setup};
+    std::vector<std::uint8_t> out{Layout, seed.setup};
     for (const Step& step : seed.steps) {
         if (const auto* script = std::get_if<std::string>(&step)) {
             for (const auto& token : keyScript(*script))
@@ -87,10 +147,26 @@ std::vector<std::uint8_t> bytesOf(const Seed& seed) {
                     out.push_back(static_cast<std::uint8_t>(k));
             continue;
         }
+        if (const auto* set = std::get_if<Set>(&step)) {
+            out.push_back(static_cast<std::uint8_t>(FirstSet + indexOf(set->quantity)));
+            continue;
+        }
+        if (const auto* forget = std::get_if<Forget>(&step)) {
+            out.push_back(static_cast<std::uint8_t>(FirstForget + indexOf(forget->quantity)));
+            continue;
+        }
+        if (std::holds_alternative<ClearTape>(step)) {
+            out.push_back(FirstClearTape);
+            continue;
+        }
+        if (const auto* speak = std::get_if<Speak>(&step)) {
+            out.push_back(static_cast<std::uint8_t>(FirstLanguage + (speak->language == Language::English ? 1 : 0)));
+            continue;
+        }
         const std::string& text = std::get<Paste>(step).text;
         const bool long8 = text.size() > 255;
         const std::size_t length = long8 ? (text.size() + 7) / 8 : text.size();
-        out.push_back(long8 ? 255 : 252);
+        out.push_back(long8 ? LongPaste : FirstPaste);
         out.push_back(static_cast<std::uint8_t>(length));
         out.insert(out.end(), text.begin(), text.end());
         // A long text is read in eights: the rest is padded with blanks.

@@ -7,7 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
+#include "calculator/tape.h"
 #include "engine/entry.h"
 #include "engine/fault.h"
 #include "engine/readout_text.h"
@@ -18,6 +23,7 @@
 #include "texts/messages.h"
 #include "texts/notes.h"
 #include "texts/panel.h"
+#include "texts/phrases.h"
 
 namespace {
 
@@ -25,13 +31,13 @@ bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-bool isFaultMessage(const std::string& m) {
-    return m == boxText(Refusal::Kind::Overflow) || m == boxText(Refusal::Kind::NotANumber);
+bool isFaultMessage(const std::string& m, Language language) {
+    return m == boxText(Refusal::Kind::Overflow, language) || m == boxText(Refusal::Kind::NotANumber, language);
 }
 
 // The message a fault of this kind shows.
-std::string messageOf(Fault::Kind kind) {
-    return kind == Fault::Kind::Overflow ? boxText(Refusal::Kind::Overflow) : boxText(Refusal::Kind::NotANumber);
+std::string messageOf(Fault::Kind kind, Language language) {
+    return boxText(kind == Fault::Kind::Overflow ? Refusal::Kind::Overflow : Refusal::Kind::NotANumber, language);
 }
 
 // The fault that reading the readout raises, if any: quantity keys read it in
@@ -55,6 +61,31 @@ std::string quoted(const std::string& text) {
     return "\"" + text.substr(0, shown) + "...\" (" + std::to_string(text.size()) + " chars)";
 }
 
+// A result the readout stands for that is not 0 in single precision never
+// shows as 0 or -0: a quantity key's computed register in the unit the key
+// showed it in, or a level in dB.
+std::string checkNonzeroShown(const Observed& after, char separator) {
+    if (!after.subject) return {};
+    float value = 0;
+    if (const auto* computed = std::get_if<QuantityComputed>(&*after.subject)) {
+        const double factor = computed->rangeChecked ? 1000 : 1;
+        const double reg = computed->result.value;
+        value = static_cast<float>(
+            specOf(computed->result.quantity).scaling == Scaling::MultiplyOnStore ? reg / factor : reg * factor);
+    } else if (const auto* level = std::get_if<LevelComputed>(&*after.subject)) {
+        value = level->decibels;
+    } else {
+        return {};
+    }
+    if (value == 0) return {};
+    try {
+        if (readDouble(after.panel.readout, separator) != 0) return {};
+    } catch (const Fault&) {
+        return {};  // the readout's grammar is checked on its own
+    }
+    return "the readout " + quoted(after.panel.readout) + " shows 0 for a result that is not 0";
+}
+
 // What the panel tells of the state beside the readout is what the texts
 // make of the state and of what the readout stands for, made afresh here:
 // no rule of when a note is written again can leave one stale unseen. The
@@ -66,15 +97,17 @@ std::string quoted(const std::string& text) {
 // any other leaves the warning its outcome makes, if any.
 std::string checkPanelTexts(const Observed& after, char separator, std::span<const std::string> warnings = {}) {
     static KeyNoteMemo memo;
+    if (std::string w = checkNonzeroShown(after, separator); !w.empty()) return w;
     const Panel& panel = after.panel;
-    const Panel fresh = panelOf({after.state, panel.readout, after.subject, panel.rangeChecked, separator}, memo);
+    const Panel fresh =
+        panelOf({after.state, panel.readout, after.subject, panel.rangeChecked, separator, after.language}, memo);
     for (const QuantitySpec& u : QuantityTable) {
         const int i = indexOf(u.quantity);
         if (panel.known[i] != registerKnown(registerOf(after.state, u.quantity)))
             return "the panel says " + std::string(u.letter) + (panel.known[i] ? " is known" : " is unknown") +
                    " against its register";
         if (panel.captions[i] != fresh.captions[i] || panel.spokenNames[i] != fresh.spokenNames[i])
-            return "the caption " + quoted(panel.captions[i]) + " does not match the range box";
+            return "the caption " + quoted(panel.captions[i]) + " is not what the range box and the language make";
         if (panel.keyNotes[i] != fresh.keyNotes[i] || panel.keyNotesSpoken[i] != fresh.keyNotesSpoken[i])
             return "the note of " + std::string(u.letter) + " is not what its register makes";
     }
@@ -104,23 +137,23 @@ bool samePanelButWarning(Panel a, const Panel& b) {
     return a == b;
 }
 
-std::string checkWarnings(Key key, std::span<const std::string> warnings) {
+std::string checkWarnings(Key key, std::span<const std::string> warnings, Language language) {
     if (warnings.size() > 2) return "more than two warning boxes for one press";
     int faults = 0;
     int others = 0;
     for (std::size_t i = 0; i < warnings.size(); ++i) {
         const std::string& m = warnings[i];
-        if (isFaultMessage(m)) {
+        if (isFaultMessage(m, language)) {
             ++faults;
             // A fault ends the press: nothing can follow its box.
             if (i + 1 != warnings.size()) return "a warning box after the box of a fault";
-        } else if (m == boxText(Refusal::Kind::DivisionByZero)) {
+        } else if (m == boxText(Refusal::Kind::DivisionByZero, language)) {
             ++others;
             if (!isOperator(key)) return "the division box from a key that does not divide";
-        } else if (m == boxText(Refusal::Kind::InvalidArgument)) {
+        } else if (m == boxText(Refusal::Kind::InvalidArgument, language)) {
             ++others;
             if (key != Key::Decibel) return "the invalid-argument box from a key other than dB";
-        } else if (isPasteRefusalBy(key, m)) {
+        } else if (isPasteRefusalBy(key, m, language)) {
             ++others;
         } else {
             return "an unknown warning text " + quoted(m);
@@ -160,10 +193,12 @@ bool isReadoutText(std::string_view text, char separator) {
     return i == text.size();
 }
 
-bool isPasteRefusalBy(Key key, std::string_view box) {
-    if (key == Key::Decibel) return box.ends_with("; дБ берёт отношение");
+bool isPasteRefusalBy(Key key, std::string_view box, Language language) {
+    const Phrases& p = phrasesOf(language);
+    if (key == Key::Decibel) return box.ends_with(p.levelTakesRatio);
     if (!isQuantity(key)) return false;
-    return box.starts_with("Число «") && box.ends_with("» слишком мало для " + std::string(letterOf(quantityOf(key))));
+    return box.starts_with(p.outOfRangeBefore) &&
+           box.ends_with(std::string(p.tooSmallAfter) + std::string(letterOf(quantityOf(key))));
 }
 
 bool sameState(const CalculatorState& a, const CalculatorState& b) {
@@ -178,7 +213,8 @@ bool sameState(const CalculatorState& a, const CalculatorState& b) {
 
 std::string breachOf(Key key, const Observed& before, const Observed& after, std::span<const std::string> warnings,
                      char separator) {
-    if (std::string w = checkWarnings(key, warnings); !w.empty()) return w;
+    const Language language = after.language;
+    if (std::string w = checkWarnings(key, warnings, language); !w.empty()) return w;
 
     if (after.panel.readout.empty()) return "the readout is empty";
     if (!isReadoutText(after.panel.readout, separator))
@@ -194,7 +230,7 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
 
     constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
     const std::string* lastWarning = warnings.empty() ? nullptr : &warnings.back();
-    if (lastWarning && isPasteRefusalBy(key, *lastWarning)) {
+    if (lastWarning && isPasteRefusalBy(key, *lastWarning, language)) {
         if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
             before.subject != after.subject)
             return "a key that refused what was pasted for it changed the calculator";
@@ -205,17 +241,17 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         // Both read the readout first: a readout that does not read fails
         // the press before anything has changed.
         if (auto fault = readFault(key, before.panel.readout, separator)) {
-            if (warnings.size() != 1 || *lastWarning != messageOf(*fault))
+            if (warnings.size() != 1 || *lastWarning != messageOf(*fault, language))
                 return "an unreadable readout " + quoted(before.panel.readout) +
                        " did not show exactly its fault's box";
             if (!sameState(before.state, after.state) || before.panel.readout != after.panel.readout)
                 return "a press that failed on reading the readout changed the state";
             return {};
         }
-        if (std::find(warnings.begin(), warnings.end(), boxText(Refusal::Kind::NotANumber)) != warnings.end())
+        if (std::find(warnings.begin(), warnings.end(), boxText(Refusal::Kind::NotANumber, language)) != warnings.end())
             return "\"Неверное число\" for a readout that reads";
         if (before.state.operandCount == top) {
-            if (!lastWarning || *lastWarning != boxText(Refusal::Kind::Overflow) || s.operandCount != top)
+            if (!lastWarning || *lastWarning != boxText(Refusal::Kind::Overflow, language) || s.operandCount != top)
                 return "the count at 32767 did not fault with \"Переполнение\" and keep 32767";
         }
     }
@@ -237,14 +273,16 @@ std::string breachOf(Key key, const Observed& before, const Observed& after, std
         }
         const double digits = std::fabs(value) * 1e-6;
         if (shown * value < 0) return "a quantity result shows the wrong sign";
-        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits)
+        // Below the smallest normal single the readout's single is spaced
+        // by the smallest subnormal, which no relative margin covers.
+        if (std::fabs(shown) > std::fabs(value) * (1 + 0x1p-22) + digits + std::numeric_limits<float>::denorm_min())
             return "a quantity result " + quoted(after.panel.readout) + " is cut away from zero";
         if (std::fabs(shown) < std::fabs(value) - 0.001 - digits)
             return "a quantity result " + quoted(after.panel.readout) + " is cut by more than a thousandth";
     }
 
     if (isOperator(key) && before.state.operandCount == top && before.state.entry == EntryState::Number) {
-        if (warnings.size() != 1 || *lastWarning != boxText(Refusal::Kind::Overflow))
+        if (warnings.size() != 1 || *lastWarning != boxText(Refusal::Kind::Overflow, language))
             return "an operand counted at 32767 did not fault with \"Переполнение\"";
         if (!sameState(before.state, s) || after.panel.readout != before.panel.readout)
             return "an operator that faulted on the count changed the state";
@@ -266,7 +304,7 @@ std::string pasteBreachOf(std::string_view text, const Observed& before, const O
                           std::span<const std::string> warnings, char separator) {
     const auto pasted = pastedNumber(text, separator, before.panel.rangeChecked);
     if (const auto* refusal = std::get_if<Refusal>(&pasted)) {
-        const std::string reason = refusalText(*refusal, separator);
+        const std::string reason = refusalText(*refusal, separator, after.language);
         if (warnings.size() != 1 || warnings[0] != reason)
             return "a refused paste did not show exactly its reason " + quoted(reason);
         if (!sameState(before.state, after.state) || !samePanelButWarning(before.panel, after.panel) ||
@@ -322,7 +360,7 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
     const bool unchanged = sameState(before.state, after.state) && samePanelButWarning(before.panel, after.panel) &&
                            before.subject == after.subject;
     if (const auto* refusal = std::get_if<Refusal>(&taken)) {
-        const std::string reason = refusalText(*refusal, separator);
+        const std::string reason = refusalText(*refusal, separator, after.language);
         if (warnings.size() != 1 || warnings[0] != reason)
             return "a pasted value for another key did not show exactly its refusal " + quoted(reason);
         if (!unchanged) return "a quantity key that refused a pasted value changed the calculator";
@@ -345,14 +383,14 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
         const float read = readSingle(readout, separator);
         const double stored = specOf(q).scaling == Scaling::MultiplyOnStore ? factor * read : read / factor;
         if (readDouble(readout, separator) != 0 && std::fabs(stored) < std::numeric_limits<float>::min()) {
-            if (warnings.size() != 1 || !isPasteRefusalBy(key, warnings[0]))
+            if (warnings.size() != 1 || !isPasteRefusalBy(key, warnings[0], after.language))
                 return "a pasted value too small for its register did not show exactly its refusal";
             if (!unchanged) return "a key that refused a value too small changed the calculator";
             return {};
         }
     }
     if (!stores) {
-        if (warnings.size() != 1 || !isFaultMessage(warnings[0]))
+        if (warnings.size() != 1 || !isFaultMessage(warnings[0], after.language))
             return "a pasted value that does not store did not show its fault";
         if (!unchanged) return "a pasted value that does not store changed the calculator";
         return {};
@@ -373,3 +411,298 @@ std::string pastedKeyBreachOf(const PastedValue& value, Key key, const Observed&
 }
 
 std::string panelBreachOf(const Observed& observed, char separator) { return checkPanelTexts(observed, separator); }
+
+namespace {
+
+// The warning beside the readout is the step's own, which checkPanelTexts
+// holds to its boxes.
+bool sameCalculator(const Observed& a, const Observed& b) {
+    return sameState(a.state, b.state) && samePanelButWarning(a.panel, b.panel) && a.subject == b.subject &&
+           a.language == b.language;
+}
+
+bool sameTape(const Observed& a, const Observed& b) { return a.tapeSize == b.tapeSize && a.tapeNewest == b.tapeNewest; }
+
+// What every step leaves: a readout in the readout's grammar, the range box
+// where it was, and a panel that is what the state makes.
+std::string checkLeftPanel(const Observed& before, const Observed& after, char separator,
+                           std::span<const std::string> warnings = {}) {
+    if (!isReadoutText(after.panel.readout, separator))
+        return "the readout " + quoted(after.panel.readout) + " is no number";
+    if (after.panel.rangeChecked != before.panel.rangeChecked) return "the range box moved";
+    return checkPanelTexts(after, separator, warnings);
+}
+
+// The line an operator puts on the tape, seen from outside: an operation of
+// the four was waiting, the readout was its second operand (typed, or a
+// cleared entry standing for 0), and the accumulator now holds the result.
+// A box means the operation was not carried out.
+std::optional<Outcome> operatorOutcome(const Observed& before, const Observed& after,
+                                       std::span<const std::string> warnings, Operation op) {
+    const CalculatorState& b = before.state;
+    const auto* pending = std::get_if<Operation>(&b.lastOperation);
+    if (!warnings.empty() || !pending || *pending == Operation::Equals) return std::nullopt;
+    const bool clearedOperand = b.entry == EntryState::Cleared && b.operandCount >= 1;
+    if (clearedOperand && op == Operation::Subtract) return std::nullopt;
+    const int count = b.operandCount + (b.entry == EntryState::Number || clearedOperand ? 1 : 0);
+    if (count < 2) return std::nullopt;
+    return Calculated{b.accumulator, *pending, TaggedValue::text(before.panel.readout), after.state.accumulator};
+}
+
+// What a step records, as seen from outside, or a breach where the readout
+// does not stand for the result it must have recorded.
+struct Recorded {
+    std::vector<Outcome> outcomes;
+    std::string breach;
+};
+
+Recorded recordedBy(const UserStep& step, const Observed& before, const Observed& after,
+                    std::span<const std::string> warnings, char separator) {
+    using Kind = UserStep::Kind;
+    // A result the readout now stands for, of the kind the step makes.
+    auto subjectOf = [&](auto isResult, const char* what) -> Recorded {
+        if (after.subject && std::visit(isResult, *after.subject)) return {{*after.subject}, {}};
+        return {{}, std::string("the readout does not stand for ") + what};
+    };
+    switch (step.kind) {
+    case Kind::Forget: return {{QuantityForgotten{step.quantity}}, {}};
+    case Kind::SetFromReadout:
+        if (!warnings.empty()) return {};
+        return subjectOf(
+            [&](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, QuantitySet>) return o.set.quantity == step.quantity;
+                return false;
+            },
+            "the value set");
+    case Kind::Press: break;
+    default: return {};
+    }
+    const Key key = step.key;
+    if (isOperator(key)) {
+        if (auto calculated = operatorOutcome(before, after, warnings, operationOf(key))) return {{*calculated}, {}};
+        return {};
+    }
+    if (isQuantity(key)) {
+        // Every fault of a quantity key comes before it records its result.
+        if (!warnings.empty()) return {};
+        const Quantity q = quantityOf(key);
+        return subjectOf(
+            [q](const auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, QuantityTaken>) return o.taken.quantity == q;
+                if constexpr (std::is_same_v<T, QuantityComputed>) return o.result.quantity == q;
+                return false;
+            },
+            "the quantity key's result");
+    }
+    if (key == Key::Decibel) {
+        // A level is recorded whenever the readout reads as a number other
+        // than 0; an overflow of the count comes after it. A waiting paste
+        // with a unit is refused before the readout is read.
+        if (!warnings.empty() && isPasteRefusalBy(key, warnings.back(), after.language)) return {};
+        double ratio = 0;
+        try {
+            ratio = readDouble(before.panel.readout, separator);
+        } catch (const Fault&) {
+            return {};
+        }
+        if (ratio == 0) return {};
+        return subjectOf([](const auto& o) { return std::is_same_v<std::decay_t<decltype(o)>, LevelComputed>; },
+                         "the level");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string setBreachOf(Quantity q, const std::optional<WaitingPaste>& pasted, const Observed& before,
+                        const Observed& after, std::span<const std::string> warnings, char separator) {
+    const Language language = after.language;
+    const bool checked = before.panel.rangeChecked;
+    std::string readout = before.panel.readout;
+    const bool given = pasted && pasted->value;
+    if (given) {
+        const auto taken = takenBy(*pasted->value, q, checked, separator);
+        if (const auto* refusal = std::get_if<Refusal>(&taken)) {
+            const std::string reason = refusalText(*refusal, separator, language);
+            if (warnings.size() != 1 || warnings[0] != reason)
+                return "setting a key from a paste of another key's did not show exactly its refusal " + quoted(reason);
+            if (!sameCalculator(before, after)) return "setting a key that refused the paste changed the calculator";
+            return checkLeftPanel(before, after, separator, warnings);
+        }
+        readout = std::get<std::string>(taken);
+    }
+    auto faulted = [&](Fault::Kind kind, const CalculatorState& expected) -> std::string {
+        if (warnings.size() != 1 || warnings[0] != messageOf(kind, language))
+            return "setting a key from " + quoted(readout) + " did not show exactly its fault's box";
+        if (!sameState(expected, after.state)) return "setting a key that faulted changed more than its steps";
+        return {};
+    };
+    float read = 0;
+    try {
+        read = readSingle(readout, separator);
+    } catch (const Fault& fault) {
+        if (std::string w = faulted(fault.kind(), before.state); !w.empty()) return w;
+        if (!sameCalculator(before, after)) return "setting a key from an unreadable readout changed it";
+        return checkLeftPanel(before, after, separator, warnings);
+    }
+    // A nonzero paste that the register would hold as 0, or below the
+    // smallest normal single, is refused before anything is stored: the
+    // paste waits on.
+    const double factor = static_cast<float>(before.state.rangeFactor);
+    const bool multiplyOnStore = specOf(q).scaling == Scaling::MultiplyOnStore;
+    if (pasted && !pasted->excerpt.empty()) {
+        const double scaled = multiplyOnStore ? factor * read : read / factor;
+        if (readDouble(readout, separator) != 0 && std::fabs(scaled) < std::numeric_limits<float>::min()) {
+            const std::string reason =
+                refusalText(Refusal{Refusal::Kind::PasteTooSmall, pasted->excerpt, q}, separator, language);
+            if (warnings.size() != 1 || warnings[0] != reason)
+                return "setting a key from a paste too small for it did not show exactly " + quoted(reason);
+            if (!sameCalculator(before, after)) return "setting a key that refused a paste too small changed it";
+            return checkLeftPanel(before, after, separator, warnings);
+        }
+    }
+    // The register's unit from the unit the key shows: the range box makes
+    // the shown unit a thousand times larger for L, C, Z and R and smaller
+    // for F, U, I and P.
+    CalculatorState expected = before.state;
+    float stored = 0;
+    try {
+        stored = toSingle(multiplyOnStore ? factor * read : read / factor);
+    } catch (const Fault& fault) {
+        // The readout's number is stored before it is scaled: a number given
+        // in place of the readout is tried first and changes nothing.
+        if (!given) registerOf(expected, q) = read;
+        if (std::string w = faulted(fault.kind(), expected); !w.empty()) return w;
+        if (after.panel.readout != before.panel.readout) return "setting a key that faulted changed the readout";
+        return checkLeftPanel(before, after, separator, warnings);
+    }
+    registerOf(expected, q) = stored;
+    expected.entry = EntryState::Quantity;
+    expected.lastOperation = q;
+    expected.fractionEntry = true;
+    if (after.panel.readout != readout) return "the readout is not the value set: " + quoted(after.panel.readout);
+    constexpr std::int16_t top = std::numeric_limits<std::int16_t>::max();
+    if (before.state.operandCount == top) {
+        // The count overflows once the value is stored.
+        if (std::string w = faulted(Fault::Kind::Overflow, expected); !w.empty()) return w;
+        return checkLeftPanel(before, after, separator, warnings);
+    }
+    ++expected.operandCount;
+    if (!warnings.empty()) return "setting a key from a readout that stores showed a box";
+    if (!sameState(expected, after.state))
+        return "setting " + std::string(letterOf(q)) + " did not store exactly the readout " + quoted(readout) +
+               " in its register's unit, or changed more";
+    // An operation that waited for its second number is done away with,
+    // and the note says so.
+    std::optional<WaitingOperation> dropped;
+    const auto* op = std::get_if<Operation>(&before.state.lastOperation);
+    if (before.state.operandCount >= 1 && op && *op != Operation::Equals)
+        dropped = WaitingOperation{before.state.accumulator, *op};
+    const ReadoutSubject set =
+        QuantitySet{{q, stored}, {pasted ? pasted->excerpt : std::string()}, checked, std::move(dropped)};
+    if (!(after.subject == set)) return "the readout does not stand for the value set";
+    return checkLeftPanel(before, after, separator);
+}
+
+std::string forgetBreachOf(Quantity q, const Observed& before, const Observed& after,
+                           std::span<const std::string> warnings, char separator) {
+    if (!warnings.empty()) return "forgetting a value showed a box";
+    CalculatorState expected = before.state;
+    registerOf(expected, q) = 0;
+    if (!sameState(expected, after.state))
+        return "forgetting " + std::string(letterOf(q)) + " did not make exactly its register unknown";
+    if (after.panel.readout != before.panel.readout || !(after.subject == before.subject))
+        return "forgetting a value changed the readout or what it stands for";
+    if (after.language != before.language) return "forgetting a value changed the language";
+    return checkLeftPanel(before, after, separator);
+}
+
+std::string tapeClearedBreachOf(const Observed& before, const Observed& after, std::span<const std::string> warnings) {
+    if (!warnings.empty()) return "clearing the journal showed a box";
+    if (after.tapeSize != 0) return "the journal is not empty after it was cleared";
+    if (!sameCalculator(before, after)) return "clearing the journal changed the calculator";
+    return {};
+}
+
+std::string languageBreachOf(Language asked, const Observed& before, const Observed& after,
+                             std::span<const std::string> warnings, char separator) {
+    if (!warnings.empty()) return "switching the language showed a box";
+    if (after.language != asked) return "the calculator is not in the language asked for";
+    if (!sameState(before.state, after.state) || !(before.subject == after.subject) ||
+        after.panel.readout != before.panel.readout || after.panel.known != before.panel.known)
+        return "switching the language changed a number or the state";
+    if (!sameTape(before, after)) return "switching the language changed the journal";
+    // The language already in use changes nothing, not even the last box's
+    // words beside the readout, which the step did not show.
+    if (asked == before.language)
+        return after.panel == before.panel ? std::string()
+                                           : "switching to the language already in use changed the panel";
+    return checkLeftPanel(before, after, separator);
+}
+
+std::string saidBreachOf(const UserStep& step, const Observed& before, const Observed& after,
+                         std::span<const std::string> warnings, const Said& said, char separator) {
+    using Kind = UserStep::Kind;
+    const Recorded recorded = recordedBy(step, before, after, warnings, separator);
+    if (!recorded.breach.empty()) return recorded.breach;
+    const Language language = after.language;
+
+    std::vector<std::string> lines;
+    std::string aside;
+    for (const Outcome& o : recorded.outcomes) {
+        for (std::string line : {tapeLine(o, separator, language), tapeAside(o, separator, language)})
+            if (!line.empty()) lines.push_back(std::move(line));
+        if (std::string a = spokenAside(o, language); !a.empty()) aside = std::move(a);
+    }
+    // Then a line for each box: its words, but where the refusal knows what
+    // it was given, which the journal names.
+    for (const std::string& box : warnings) {
+        std::optional<Refusal> refusal;
+        if (box == boxText(Refusal::Kind::DivisionByZero, language))
+            refusal = Refusal{.kind = Refusal::Kind::DivisionByZero,
+                              .operands = {before.state.accumulator, TaggedValue::text(before.panel.readout)}};
+        else if (box == boxText(Refusal::Kind::InvalidArgument, language))
+            refusal =
+                Refusal{.kind = Refusal::Kind::InvalidArgument, .operands = {TaggedValue::text(before.panel.readout)}};
+        else if (step.kind == Kind::Paste) {
+            auto read = pastedNumber(step.text, separator, before.panel.rangeChecked);
+            if (auto* r = std::get_if<Refusal>(&read)) refusal = std::move(*r);
+        }
+        lines.push_back(refusal ? tapeLine(*refusal, separator, language) : box);
+    }
+    if (!std::ranges::equal(lines, said.taped)) {
+        if (said.taped.size() != lines.size())
+            return "the step put " + std::to_string(said.taped.size()) + " lines on the journal, not " +
+                   std::to_string(lines.size());
+        return "the journal's line " + quoted(said.taped.back()) + " is not what its outcome makes";
+    }
+    if (step.kind != Kind::ClearTape) {
+        const std::size_t expectedSize = std::min(before.tapeSize + lines.size(), Tape::Capacity);
+        if (after.tapeSize != expectedSize ||
+            (lines.empty() ? after.tapeNewest != before.tapeNewest : after.tapeNewest != lines.back()))
+            return "the journal does not end with the lines the step put on it";
+    }
+
+    // The range box, the language and the journal say nothing; every other
+    // step says what it did, once its boxes are closed.
+    const bool silent = (step.kind == Kind::Press && step.key == Key::Range) || step.kind == Kind::SwitchLanguage ||
+                        step.kind == Kind::ClearTape;
+    std::optional<std::string> spoken;
+    if (!aside.empty()) {
+        spoken = aside;
+    } else if (!silent) {
+        const bool operatorPress = step.kind == Kind::Press && isOperator(step.key);
+        const Panel& p = after.panel;
+        spoken = spokenAfterPress(p.readout, p.readoutNoteSpoken, p.pendingSpoken,
+                                  operatorPress && p.pendingSpoken != before.panel.pendingSpoken, separator, language);
+    }
+    if (!spoken) {
+        if (!said.announced.empty()) return "a silent step told a screen reader " + quoted(said.announced.back());
+        return {};
+    }
+    if (said.announced.size() != 1 || said.announced[0] != *spoken)
+        return "a screen reader was not told exactly " + quoted(*spoken);
+    return {};
+}

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "quantities/quantity_table.h"
@@ -69,7 +71,9 @@ void setRange(Observed& o, bool checked) {
 }
 
 // The panel as a press leaves it: what the texts make of the state.
-void tellState(Observed& o) { o.panel = panelOf({o.state, o.panel.readout, o.subject, o.panel.rangeChecked, '.'}); }
+void tellState(Observed& o) {
+    o.panel = panelOf({o.state, o.panel.readout, o.subject, o.panel.rangeChecked, '.', o.language});
+}
 
 Observed resetState() {
     Observed o;
@@ -300,7 +304,7 @@ const std::vector<PressRow>& pressRows() {
          Key::Range,
          [](Observed&, Observed& a) { setRange(a, true); },
          {},
-         "does not match the range box",
+         "is not what the range box",
          [](Observed& a) { a.panel.captions[0] = "L (мкГ)"; }},
         // What the panel tells beside the readout, left behind by the state.
         {"a register known that is not",
@@ -553,6 +557,553 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
         else
             EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The part of the description a row expects, or none.
+void expectBreach(const std::string& found, const char* breach) {
+    if (*breach == '\0')
+        EXPECT_EQ(found, "");
+    else
+        EXPECT_NE(found.find(breach), std::string::npos) << "found: " << found;
+}
+
+// A key's register as "Задать из индикатора" leaves it, with the entry as
+// after a quantity key that found nothing to compute.
+void setInto(Observed& a, Quantity q, float value, const char* readout, const std::string& pasted = {}) {
+    registerOf(a.state, q) = value;
+    a.state.entry = EntryState::Quantity;
+    a.state.lastOperation = q;
+    a.state.fractionEntry = true;
+    ++a.state.operandCount;
+    a.panel.readout = readout;
+    a.subject = QuantitySet{{q, value}, {pasted}, a.panel.rangeChecked};
+}
+
+TEST(PressChecks, SettingAKeyFromTheReadout) {
+    struct Row {
+        const char* name;
+        Quantity quantity;
+        const char* readout;  // before
+        bool rangeChecked;
+        const char* pasted;  // a paste still waiting for its key, or nullptr
+        std::function<void(Observed& before, Observed& after)> setUp;
+        std::vector<std::string> warnings;
+        const char* breach;
+    };
+    const std::string refusal = "«47 nF» — ёмкость; это значение берёт клавиша C";
+    const std::string overflow = boxText(Refusal::Kind::Overflow);
+    const std::string notANumber = boxText(Refusal::Kind::NotANumber);
+    // 2.2 mH is 2 200 µH, read in single precision and scaled in double.
+    const float checkedL = static_cast<float>(1000.0 * 2.2f);
+    const Row rows[] = {
+        {"the readout stored",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 4.7f, "4.7"); },
+         {},
+         ""},
+        {"in the register's unit",
+         Quantity::L,
+         "2.2",
+         true,
+         nullptr,
+         [=](Observed&, Observed& a) { setInto(a, Quantity::L, checkedL, "2.2"); },
+         {},
+         ""},
+        {"F divides in the checked range",
+         Quantity::F,
+         "455",
+         true,
+         nullptr,
+         [](Observed&, Observed& a) { setInto(a, Quantity::F, static_cast<float>(455.0f / 1000.0), "455"); },
+         {},
+         ""},
+        {"in the shown unit",
+         Quantity::L,
+         "2.2",
+         true,
+         nullptr,
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 2.2f, "2.2"); },
+         {},
+         "did not store exactly"},
+        {"with a formula run",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed& b, Observed& a) {
+             registerOf(b.state, Quantity::C) = registerOf(a.state, Quantity::C) = 100;
+             setInto(a, Quantity::L, 4.7f, "4.7");
+             registerOf(a.state, Quantity::F) = 7.3f;
+         },
+         {},
+         "did not store exactly"},
+        {"not counted",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed&, Observed& a) {
+             setInto(a, Quantity::L, 4.7f, "4.7");
+             a.state.operandCount = 0;
+         },
+         {},
+         "did not store exactly"},
+        {"the readout not standing for it",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed&, Observed& a) {
+             setInto(a, Quantity::L, 4.7f, "4.7");
+             a.subject.reset();
+         },
+         {},
+         "does not stand for the value set"},
+        {"a box for a value that stores",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 4.7f, "4.7"); },
+         {overflow},
+         "showed a box"},
+        {"a lone minus faults", Quantity::L, "-", false, nullptr, [](Observed&, Observed&) {}, {notANumber}, ""},
+        {"a lone minus with the other box",
+         Quantity::L,
+         "-",
+         false,
+         nullptr,
+         [](Observed&, Observed&) {},
+         {overflow},
+         "exactly its fault's box"},
+        {"a lone minus that counted",
+         Quantity::L,
+         "-",
+         false,
+         nullptr,
+         [](Observed&, Observed& a) { a.state.operandCount = 1; },
+         {notANumber},
+         "changed more than its steps"},
+        // The readout's number is stored before its scaling faults.
+        {"a store beyond single range",
+         Quantity::L,
+         "1E+36",
+         true,
+         nullptr,
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::L) = 1e36f; },
+         {overflow},
+         ""},
+        {"a store beyond single range that kept nothing",
+         Quantity::L,
+         "1E+36",
+         true,
+         nullptr,
+         [](Observed&, Observed&) {},
+         {overflow},
+         "changed more than its steps"},
+        {"the count at its top",
+         Quantity::L,
+         "4.7",
+         false,
+         nullptr,
+         [](Observed& b, Observed& a) {
+             b.state.operandCount = top;
+             a.state.operandCount = top - 1;
+             setInto(a, Quantity::L, 4.7f, "4.7");
+             a.subject.reset();
+         },
+         {overflow},
+         ""},
+        {"another key's paste refused",
+         Quantity::L,
+         "47000",
+         false,
+         "47 nF",
+         [](Observed&, Observed&) {},
+         {refusal},
+         ""},
+        {"another key's paste refused without its box",
+         Quantity::L,
+         "47000",
+         false,
+         "47 nF",
+         [](Observed&, Observed&) {},
+         {},
+         "exactly its refusal"},
+        {"another key's paste stored",
+         Quantity::L,
+         "47000",
+         false,
+         "47 nF",
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 47000, "47000", "47 nF"); },
+         {refusal},
+         "changed the calculator"},
+        {"a paste taken in the key's unit",
+         Quantity::C,
+         "47000",
+         false,
+         "47 nF",
+         [](Observed&, Observed& a) { setInto(a, Quantity::C, 47000, "47000", "47 nF"); },
+         {},
+         ""},
+        {"a paste taken without saying so",
+         Quantity::C,
+         "47000",
+         false,
+         "47 nF",
+         [](Observed&, Observed& a) { setInto(a, Quantity::C, 47000, "47000"); },
+         {},
+         "does not stand for"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        setRange(before, row.rangeChecked);
+        before.panel.readout = row.readout;
+        before.state.entry = EntryState::Number;
+        Observed after = before;
+        row.setUp(before, after);
+        tellState(before);
+        tellState(after);
+        // The last box stays told beside the readout.
+        if (!row.warnings.empty()) {
+            after.panel.warns = true;
+            after.panel.warning = row.warnings.back();
+        }
+        std::optional<WaitingPaste> pasted;
+        if (row.pasted) pasted = WaitingPaste{row.pasted, pastedValue(row.pasted, '.', false)};
+        expectBreach(setBreachOf(row.quantity, pasted, before, after, row.warnings, '.'), row.breach);
+    }
+}
+
+TEST(PressChecks, ForgettingAKey) {
+    struct Row {
+        const char* name;
+        void (*setUp)(Observed& after);
+        std::vector<std::string> warnings;
+        const char* breach;
+    };
+    const Row rows[] = {
+        {"exactly that register", [](Observed& a) { registerOf(a.state, Quantity::C) = 0; }, {}, ""},
+        {"another one too",
+         [](Observed& a) { registerOf(a.state, Quantity::C) = registerOf(a.state, Quantity::L) = 0; },
+         {},
+         "did not make exactly its register unknown"},
+        {"left known", [](Observed&) {}, {}, "did not make exactly"},
+        // -0 is unknown too, but no register of a fresh start holds it.
+        {"as minus zero", [](Observed& a) { registerOf(a.state, Quantity::C) = -0.0f; }, {}, "did not make exactly"},
+        {"the readout changed",
+         [](Observed& a) {
+             registerOf(a.state, Quantity::C) = 0;
+             a.panel.readout = "0";
+         },
+         {},
+         "changed the readout"},
+        {"what the readout stands for dropped",
+         [](Observed& a) {
+             registerOf(a.state, Quantity::C) = 0;
+             a.subject.reset();
+         },
+         {},
+         "what it stands for"},
+        {"with a box",
+         [](Observed& a) { registerOf(a.state, Quantity::C) = 0; },
+         {boxText(Refusal::Kind::Overflow)},
+         "showed a box"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        setInto(before, Quantity::C, 100, "100");
+        registerOf(before.state, Quantity::L) = 10;
+        Observed after = before;
+        row.setUp(after);
+        tellState(before);
+        tellState(after);
+        expectBreach(forgetBreachOf(Quantity::C, before, after, row.warnings, '.'), row.breach);
+    }
+}
+
+TEST(PressChecks, TheJournalAndTheLanguage) {
+    struct Row {
+        const char* name;
+        bool clear;  // else the language is switched to English
+        void (*setUp)(Observed& after);
+        const char* breach;
+    };
+    const Row rows[] = {
+        {"the journal emptied", true, [](Observed& a) { a.tapeSize = 0; }, ""},
+        {"the journal kept", true, [](Observed&) {}, "not empty"},
+        {"the journal emptied with the readout", true,
+         [](Observed& a) {
+             a.tapeSize = 0;
+             a.panel.readout = "0";
+         },
+         "changed the calculator"},
+        {"English", false, [](Observed& a) { a.language = Language::English; }, ""},
+        {"English asked, Russian kept", false, [](Observed&) {}, "not in the language asked"},
+        {"English with the words left Russian", false,
+         [](Observed& a) {
+             const Panel russian = a.panel;
+             a.language = Language::English;
+             tellState(a);
+             a.panel.captions = russian.captions;
+         },
+         "caption"},
+        {"English with a register moved", false,
+         [](Observed& a) {
+             a.language = Language::English;
+             registerOf(a.state, Quantity::C) = 0;
+         },
+         "changed a number or the state"},
+        {"English with the journal rewritten", false,
+         [](Observed& a) {
+             a.language = Language::English;
+             a.tapeNewest = "C = 100 pF";
+         },
+         "changed the journal"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        setInto(before, Quantity::C, 100, "100");
+        before.tapeSize = 3;
+        before.tapeNewest = tapeLine(*before.subject, '.');
+        tellState(before);
+        Observed after = before;
+        row.setUp(after);
+        if (row.clear) {
+            expectBreach(tapeClearedBreachOf(before, after, {}), row.breach);
+        } else {
+            if (after.panel == before.panel) tellState(after);
+            expectBreach(languageBreachOf(Language::English, before, after, {}, '.'), row.breach);
+        }
+    }
+}
+
+UserStep keyStep(Key key) {
+    UserStep step;
+    step.key = key;
+    return step;
+}
+
+UserStep menuStep(UserStep::Kind kind, Quantity q) {
+    UserStep step;
+    step.kind = kind;
+    step.quantity = q;
+    return step;
+}
+
+UserStep languageStep(Language language) {
+    UserStep step;
+    step.kind = UserStep::Kind::SwitchLanguage;
+    step.language = language;
+    return step;
+}
+
+// What a step put on the journal and told a screen reader, against what the
+// texts make of the outcome it must have had.
+TEST(PressChecks, TheJournalAndTheSpokenText) {
+    using Kind = UserStep::Kind;
+    struct Row {
+        const char* name;
+        UserStep step;
+        void (*setUp)(Observed& before, Observed& after);
+        // What was said, from the outcome the row expects and the panel after.
+        std::function<void(const Observed& before, const Observed& after, std::vector<std::string>& taped,
+                           std::vector<std::string>& announced)>
+            say;
+        const char* breach;
+    };
+    const Outcome forgotten = QuantityForgotten{Quantity::C};
+    auto spokenAfter = [](const Observed& a, bool operationWaits = false) {
+        return spokenAfterPress(a.panel.readout, a.panel.readoutNoteSpoken, a.panel.pendingSpoken, operationWaits, '.',
+                                a.language);
+    };
+    // 12 + 5 =: the operation waits for its second operand, typed.
+    auto plus = [](Observed& b, Observed& a) {
+        b.state.accumulator = TaggedValue::text("12");
+        b.state.lastOperation = Operation::Add;
+        b.state.operandCount = 1;
+        b.state.entry = EntryState::Number;
+        b.panel.readout = "5.";
+        a.state.accumulator = TaggedValue::number(17);
+        a.state.lastOperation = Operation::Equals;
+        a.state.operandCount = 1;
+        a.state.entry = EntryState::Operator;
+        a.panel.readout = "17";
+    };
+    const Calculated sum{TaggedValue::text("12"), Operation::Add, TaggedValue::text("5."), TaggedValue::number(17)};
+    const Row rows[] = {
+        {"forgetting", menuStep(Kind::Forget, Quantity::C),
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::C) = 0; },
+         [&](const Observed&, const Observed&, auto& t, auto& s) {
+             t.push_back(tapeLine(forgotten, '.'));
+             s.push_back(spokenAside(forgotten));
+         },
+         ""},
+        {"forgetting told as a press", menuStep(Kind::Forget, Quantity::C),
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::C) = 0; },
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             t.push_back(tapeLine(forgotten, '.'));
+             s.push_back(spokenAfter(a));
+         },
+         "not told exactly"},
+        {"forgetting left off the journal", menuStep(Kind::Forget, Quantity::C),
+         [](Observed&, Observed& a) { registerOf(a.state, Quantity::C) = 0; },
+         [&](const Observed&, const Observed&, auto&, auto& s) { s.push_back(spokenAside(forgotten)); }, "put 0 lines"},
+        {"setting", menuStep(Kind::SetFromReadout, Quantity::L),
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 4.7f, "4.7"); },
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             t.push_back(tapeLine(*a.subject, '.'));
+             s.push_back(spokenAfter(a));
+         },
+         ""},
+        {"setting left off the journal", menuStep(Kind::SetFromReadout, Quantity::L),
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 4.7f, "4.7"); },
+         [&](const Observed&, const Observed& a, auto&, auto& s) { s.push_back(spokenAfter(a)); }, "put 0 lines"},
+        {"setting in the other language", menuStep(Kind::SetFromReadout, Quantity::L),
+         [](Observed&, Observed& a) { setInto(a, Quantity::L, 4.7f, "4.7"); },
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             t.push_back(tapeLine(*a.subject, '.', Language::English));
+             s.push_back(spokenAfter(a));
+         },
+         "is not what its outcome makes"},
+        {"a sum", keyStep(Key::Equals), plus,
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             t.push_back(tapeLine(sum, '.'));
+             s.push_back(spokenAfter(a));
+         },
+         ""},
+        {"a sum with its result wrong", keyStep(Key::Equals), plus,
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             Calculated wrong = sum;
+             wrong.result = TaggedValue::number(18);
+             t.push_back(tapeLine(wrong, '.'));
+             s.push_back(spokenAfter(a));
+         },
+         "is not what its outcome makes"},
+        {"a sum not recorded", keyStep(Key::Equals), plus,
+         [&](const Observed&, const Observed& a, auto&, auto& s) { s.push_back(spokenAfter(a)); }, "put 0 lines"},
+        {"a digit recorded", keyStep(Key::Digit5), [](Observed&, Observed& a) { a.panel.readout = "5."; },
+         [&](const Observed&, const Observed& a, auto& t, auto& s) {
+             t.push_back("5");
+             s.push_back(spokenAfter(a));
+         },
+         "put 1 lines"},
+        {"a digit", keyStep(Key::Digit5), [](Observed&, Observed& a) { a.panel.readout = "5."; },
+         [&](const Observed&, const Observed& a, auto&, auto& s) { s.push_back(spokenAfter(a)); }, ""},
+        {"a digit told the number before it", keyStep(Key::Digit5),
+         [](Observed&, Observed& a) { a.panel.readout = "5."; },
+         [&](const Observed& b, const Observed&, auto&, auto& s) { s.push_back(spokenAfter(b)); }, "not told exactly"},
+        {"the language said aloud", languageStep(Language::English),
+         [](Observed&, Observed& a) { a.language = Language::English; },
+         [&](const Observed&, const Observed& a, auto&, auto& s) { s.push_back(spokenAfter(a)); }, "silent step told"},
+        {"the language", languageStep(Language::English),
+         [](Observed&, Observed& a) { a.language = Language::English; }, [](auto&&...) {}, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed before = resetState();
+        Observed after = resetState();
+        row.setUp(before, after);
+        tellState(before);
+        tellState(after);
+        std::vector<std::string> taped;
+        std::vector<std::string> announced;
+        row.say(before, after, taped, announced);
+        // The journal as the step left it, from what it was told.
+        after.tapeSize = before.tapeSize + taped.size();
+        if (!taped.empty()) after.tapeNewest = taped.back();
+        expectBreach(saidBreachOf(row.step, before, after, {}, {taped, announced}, '.'), row.breach);
+    }
+}
+
+// The journal's end is the line the step put there: a line the view was
+// told of but the journal did not keep is a breach.
+TEST(PressChecks, TheJournalEndsWithTheStepsLine) {
+    Observed before = resetState();
+    Observed after = resetState();
+    setInto(after, Quantity::L, 4.7f, "4.7");
+    tellState(before);
+    tellState(after);
+    const std::vector<std::string> taped{tapeLine(*after.subject, '.')};
+    const std::vector<std::string> announced{
+        spokenAfterPress(after.panel.readout, after.panel.readoutNoteSpoken, after.panel.pendingSpoken, false, '.')};
+    const UserStep set = menuStep(UserStep::Kind::SetFromReadout, Quantity::L);
+    after.tapeSize = 1;
+    after.tapeNewest = taped.back();
+    EXPECT_EQ(saidBreachOf(set, before, after, {}, {taped, announced}, '.'), "");
+    after.tapeNewest.clear();
+    EXPECT_NE(saidBreachOf(set, before, after, {}, {taped, announced}, '.').find("does not end with"),
+              std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A result that is not 0 in single precision is never shown as 0: the
+// readout writes it in full where its cut to decimals would give 0.
+TEST(PressChecks, ANonzeroResultNeverShowsAsZero) {
+    // P computed from U and I in the checked range: watts shown as milliwatts.
+    auto power = [](float watts) -> ReadoutSubject {
+        return QuantityComputed{{Quantity::P, watts}, {Quantity::U, 1}, {Quantity::I, watts}, {}, {}, true};
+    };
+    const struct {
+        const char* name;
+        ReadoutSubject subject;
+        const char* readout;
+        const char* breach;
+    } rows[] = {
+        {"a small power written in full", power(2e-7f), "2E-04", ""},
+        {"a small power cut to 0", power(2e-7f), "0", "shows 0"},
+        {"a small negative power cut to -0", power(-2e-7f), "-0", "shows 0"},
+        {"a power of 0", power(0), "0", ""},
+        {"a small level written in full", LevelComputed{0.0004f, 0.0004, false, "1.00005"}, "0.0004", ""},
+        {"a small level cut to 0", LevelComputed{0.0004f, 0, false, "1.00005"}, "0", "shows 0"},
+        {"a taken value of 0", QuantityTaken{{Quantity::L, 0}, {}, {}, false}, "0", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Observed o = resetState();
+        setRange(o, true);
+        o.subject = row.subject;
+        o.panel.readout = row.readout;
+        tellState(o);
+        const std::string found = panelBreachOf(o, '.');
+        if (*row.breach == '\0')
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The language already in use changes nothing: the last box's words stay
+// beside the readout, where a fresh rendering without the box would not
+// have them.
+TEST(PressChecks, TheLanguageInUseChangesNothing) {
+    Observed before = resetState();
+    tellState(before);
+    before.panel.warns = true;
+    before.panel.warning = boxText(Refusal::Kind::InvalidArgument);
+    Observed after = before;
+    EXPECT_EQ(languageBreachOf(Language::Russian, before, after, {}, '.'), "");
+    after.panel.warns = false;
+    after.panel.warning.clear();
+    EXPECT_NE(languageBreachOf(Language::Russian, before, after, {}, '.').find("already in use changed the panel"),
+              std::string::npos);
 }
 
 }  // namespace
