@@ -64,6 +64,21 @@ TEST(ReadoutGrammar, AcceptsExactlyTheReadoutForms) {
     }
 }
 
+// A check's finding: none where the row expects none, else one naming it.
+void expectBreach(const std::string& found, const char* breach) {
+    if (*breach == '\0')
+        EXPECT_EQ(found, "");
+    else
+        EXPECT_NE(found.find(breach), std::string::npos) << "found: " << found;
+}
+
+// The last box of a press stays told beside the readout.
+void tellLastBox(Observed& o, const std::vector<std::string>& warnings) {
+    if (warnings.empty()) return;
+    o.panel.warns = true;
+    o.panel.warning = warnings.back();
+}
+
 // The range box and rangeFactor as the range switch leaves them.
 void setRange(Observed& o, bool checked) {
     o.panel.rangeChecked = checked;
@@ -379,17 +394,9 @@ TEST(PressChecks, PassSoundPressesAndNameEachBreach) {
         row.setUp(before, after);
         tellState(before);
         tellState(after);
-        // The last box stays told beside the readout.
-        if (!row.warnings.empty()) {
-            after.panel.warns = true;
-            after.panel.warning = row.warnings.back();
-        }
+        tellLastBox(after, row.warnings);
         if (row.spoil) row.spoil(after);
-        std::string found = breachOf(row.key, before, after, row.warnings, '.');
-        if (*row.breach == '\0')
-            EXPECT_EQ(found, "");
-        else
-            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        expectBreach(breachOf(row.key, before, after, row.warnings, '.'), row.breach);
     }
 }
 
@@ -485,15 +492,8 @@ TEST(PressChecks, PasteRules) {
         row.setUp(after);
         tellState(before);
         tellState(after);
-        if (!row.warnings.empty()) {
-            after.panel.warns = true;
-            after.panel.warning = row.warnings.back();
-        }
-        std::string found = pasteBreachOf(row.text, before, after, row.warnings, '.');
-        if (*row.breach == '\0')
-            EXPECT_EQ(found, "");
-        else
-            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        tellLastBox(after, row.warnings);
+        expectBreach(pasteBreachOf(row.text, before, after, row.warnings, '.'), row.breach);
     }
 }
 
@@ -551,11 +551,7 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
         tellState(after);
         const auto value = pastedValue(row.pasted, '.', false);
         ASSERT_TRUE(value.has_value());
-        const std::string found = pastedKeyBreachOf(*value, row.key, before, after, row.warnings, '.');
-        if (*row.breach == '\0')
-            EXPECT_EQ(found, "");
-        else
-            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        expectBreach(pastedKeyBreachOf(*value, row.key, before, after, row.warnings, '.'), row.breach);
     }
 }
 
@@ -564,13 +560,6 @@ TEST(PressChecks, PastedValueAtTheNextKey) {
 namespace {
 
 // The part of the description a row expects, or none.
-void expectBreach(const std::string& found, const char* breach) {
-    if (*breach == '\0')
-        EXPECT_EQ(found, "");
-    else
-        EXPECT_NE(found.find(breach), std::string::npos) << "found: " << found;
-}
-
 // A key's register as "Задать из индикатора" leaves it, with the entry as
 // after a quantity key that found nothing to compute.
 void setInto(Observed& a, Quantity q, float value, const char* readout, const std::string& pasted = {}) {
@@ -772,11 +761,7 @@ TEST(PressChecks, SettingAKeyFromTheReadout) {
         row.setUp(before, after);
         tellState(before);
         tellState(after);
-        // The last box stays told beside the readout.
-        if (!row.warnings.empty()) {
-            after.panel.warns = true;
-            after.panel.warning = row.warnings.back();
-        }
+        tellLastBox(after, row.warnings);
         std::optional<WaitingPaste> pasted;
         if (row.pasted) pasted = WaitingPaste{row.pasted, pastedValue(row.pasted, '.', false)};
         expectBreach(setBreachOf(row.quantity, pasted, before, after, row.warnings, '.'), row.breach);
@@ -1078,11 +1063,7 @@ TEST(PressChecks, ANonzeroResultNeverShowsAsZero) {
         o.subject = row.subject;
         o.panel.readout = row.readout;
         tellState(o);
-        const std::string found = panelBreachOf(o, '.');
-        if (*row.breach == '\0')
-            EXPECT_EQ(found, "");
-        else
-            EXPECT_NE(found.find(row.breach), std::string::npos) << "found: " << found;
+        expectBreach(panelBreachOf(o, '.'), row.breach);
     }
 }
 
