@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QtWidgets/qtwidgetsglobal>
+#if QT_CONFIG(filedialog)
 #include <QFileDialog>
+#endif
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
@@ -226,6 +229,7 @@ private slots:
                                                 QStringLiteral("Save"), QStringLiteral("Cancel")};
     }
     void save_dialog_in_the_programs_language() {
+#if QT_CONFIG(filedialog)
         QFETCH(bool, english);
         QFETCH(QStringList, words);
         if (english) window->useLanguage(Language::English);
@@ -242,6 +246,9 @@ private slots:
         });
         QTest::mouseClick(window->journal()->saveButton(), Qt::LeftButton);
         QCOMPARE(seen, words);
+#else
+        QSKIP("this Qt is built without its own file dialog: the system's asks in the system's language");
+#endif
     }
 };
 
