@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QtWidgets/qtwidgetsglobal>
+#include <QtWidgets/qtwidgetsglobal.h>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #endif
