@@ -63,6 +63,9 @@ constexpr int shownPower(Quantity q, bool rangeChecked) {
     return row.registerPower + (row.scaling == Scaling::MultiplyOnStore ? 3 : -3);
 }
 
+// A register's value in the SI unit: 10 µH held as 10 is 1E-05 H.
+inline double inSiUnits(float reg, Quantity q) { return reg * std::pow(10.0, specOf(q).registerPower); }
+
 // The register a quantity key stores into.
 inline float& registerOf(CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }
 inline float registerOf(const CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }

@@ -137,10 +137,18 @@ struct Voice {
     std::string_view afterLabel() const { return forEar ? " " : ": "; }
     std::string_view pairLabel() const { return forEar ? p.pairLabelSpoken : p.pairLabel; }
 
-    // Digits as shown, with the unit the key shows: "100 пФ", "100 пикофарад".
-    std::string reading(const std::string& digits, Quantity q, bool rangeChecked) const {
-        if (forEar) return spokenValue(digits, q, rangeChecked, separator, language);
-        return digits + ' ' + std::string(unitSymbolOf(q, rangeChecked, language));
+    // A value in the units the key shows, to seven digits: "100 пФ", and
+    // for the ear in the prefix that suits it, "100 пикофарад", "4 целых 7
+    // десятых килоома" for 4700 Ом.
+    std::string reading(double shown, Quantity q, bool rangeChecked) const {
+        if (forEar)
+            return spokenQuantity(shown * std::pow(10.0, shownPower(q, rangeChecked)), q, 7, separator, language);
+        return writeDigits(shown, 7, separator) + ' ' + std::string(unitSymbolOf(q, rangeChecked, language));
+    }
+    // A figure as a key's readout shows it: "7,341 МГц".
+    std::string shownReading(const std::string& readout, Quantity q, bool rangeChecked) const {
+        if (forEar) return reading(readDouble(readout, separator), q, rangeChecked);
+        return readout + ' ' + std::string(unitSymbolOf(q, rangeChecked, language));
     }
     // A value and how far it is off the stored one: "100 пФ (−6,5 %)",
     // "100 пикофарад, на 6,5 процента меньше". Written to one decimal, the
@@ -151,7 +159,13 @@ struct Voice {
         if (!forEar)
             return what + " (" + (written.sign < 0 ? "−" : written.sign > 0 ? "+" : "") + written.figure + " %)";
         if (written.sign == 0) return what + ", " + std::string(p.exact);
-        return what + ", " + std::string(p.percentBefore) + written.figure + std::string(p.percentAfter) +
+        // The decimal the eye reads as a column says nothing to the ear:
+        // "на 20 процентов", not "на 20 целых 0 десятых процента".
+        std::string_view figure = written.figure;
+        if (figure.size() > 2 && figure.ends_with('0') && figure[figure.size() - 2] == separator)
+            figure.remove_suffix(2);
+        return what + ", " + std::string(p.percentBefore) + spokenNumber(figure, separator, language) +
+               std::string(agreeing(figure, separator, p.percentOne, p.percentFew, p.percentMany, language)) +
                std::string(written.sign < 0 ? p.below : p.above);
     }
     // What a pair stands for, before its parts: "9000 Ом ≈ "; said once already.
@@ -179,7 +193,7 @@ struct Voice {
 };
 
 std::string valueIn(const Voice& voice, double shown, Quantity q, bool rangeChecked) {
-    return voice.reading(writeDigits(shown, 7, voice.separator), q, rangeChecked);
+    return voice.reading(shown, q, rangeChecked);
 }
 
 // The F key's formula from the two parts of a tuned circuit.
@@ -301,10 +315,10 @@ std::string written(const Voice& voice, const Details& d, Quantity q, bool range
         out += letterOf(F);
         out += ' ';
         out += voice.resonant(q, valueIn(voice, r.neighbours.below, q, rangeChecked),
-                              voice.reading(r.below, F, rangeChecked));
+                              voice.shownReading(r.below, F, rangeChecked));
         out += ", ";
         out += voice.resonant(q, valueIn(voice, r.neighbours.above, q, rangeChecked),
-                              voice.reading(r.above, F, rangeChecked));
+                              voice.shownReading(r.above, F, rangeChecked));
     }
     return out;
 }

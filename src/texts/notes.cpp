@@ -64,9 +64,11 @@ struct Wording {
     std::string stated(const StoredValue& r, bool rangeChecked) const {
         return letter(r.quantity) + " = " + registerWithUnit(r.value, r.quantity, rangeChecked, separator, language);
     }
-    // "F 5,032 мегагерца": the number as the readout shows it, for speech.
-    std::string spokenStated(Quantity q, std::string_view readout, bool rangeChecked) const {
-        return letter(q) + ' ' + spokenValue(readout, q, rangeChecked, separator, language);
+    // "F 5 целых 33 тысячных мегагерца": the register to the digits an ear
+    // takes in at once, not the readout's cut.
+    std::string spokenStated(const StoredValue& r) const {
+        return letter(r.quantity) + ' ' +
+               spokenQuantity(inSiUnits(r.value, r.quantity), r.quantity, SpokenDigits, separator, language);
     }
     std::string pairOf(Quantity first, Quantity second) const {
         return letter(first) + std::string(p.pairAnd) + letter(second);
@@ -194,21 +196,19 @@ struct SpokenNoteOf {
 
     std::string operator()(const QuantityComputed& c) const {
         const Quantity q = c.result.quantity;
-        std::string spoken = w.spokenStated(q, readout, c.rangeChecked) + std::string(w.p.from) +
-                             w.pairOf(c.first.quantity, c.second.quantity);
+        std::string spoken =
+            w.spokenStated(c.result) + std::string(w.p.from) + w.pairOf(c.first.quantity, c.second.quantity);
         if (c.notTaken)
             spoken += ". " + w.givenWords(*c.notTaken, true) + std::string(w.p.notTakenSpoken) + letter(q) +
                       std::string(w.p.notTakenSpokenEnd);
         return spoken + w.cancelled(c.dropped, true);
     }
     std::string operator()(const QuantityTaken& t) const {
-        return w.spokenStated(t.taken.quantity, readout, t.rangeChecked) + ", " +
-               std::string(t.origin.pasted.empty() ? w.p.fromReadout : w.p.pasted) + w.whyTaken(t, ", ") +
-               w.cancelled(t.dropped, true);
+        return w.spokenStated(t.taken) + ", " + std::string(t.origin.pasted.empty() ? w.p.fromReadout : w.p.pasted) +
+               w.whyTaken(t, ", ") + w.cancelled(t.dropped, true);
     }
     std::string operator()(const QuantitySet& s) const {
-        return w.spokenStated(s.set.quantity, readout, s.rangeChecked) + ", " + std::string(w.p.set) +
-               w.cancelled(s.dropped, true);
+        return w.spokenStated(s.set) + ", " + std::string(w.p.set) + w.cancelled(s.dropped, true);
     }
     std::string operator()(const LevelComputed& l) const {
         return spokenNumber(readout, w.separator, w.language) + ' ' +
@@ -218,9 +218,10 @@ struct SpokenNoteOf {
     }
     std::string operator()(const NumberPasted& p) const {
         if (!p.number.described()) return {};
-        return std::string(w.p.pasted) + ' ' +
-               (p.number.shownAs ? spokenValue(readout, *p.number.shownAs, p.rangeChecked, w.separator, w.language)
-                                 : spokenNumber(readout, w.separator, w.language));
+        if (!p.number.shownAs) return std::string(w.p.pasted) + ' ' + spokenNumber(readout, w.separator, w.language);
+        const Quantity q = *p.number.shownAs;
+        const double value = readDouble(readout, w.separator) * std::pow(10.0, shownPower(q, p.rangeChecked));
+        return std::string(w.p.pasted) + ' ' + spokenQuantity(value, q, SpokenDigits, w.separator, w.language);
     }
     std::string operator()(const MainRowDigitsOff&) const { return {}; }
     std::string operator()(const Calculated&) const { return {}; }

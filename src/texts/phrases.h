@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "texts/language.h"
@@ -13,25 +14,36 @@ struct Phrases {
     // Numbers said aloud.
     std::string_view minus;          // "минус"
     std::string_view timesTenToThe;  // " на 10 в степени "
+    // A decimal fraction in words, as a reader says it aloud: "5 целых 32
+    // тысячных". Speech servers split a number at its decimal mark before
+    // the synthesizer reads it ("5 ,032"), so the mark never reaches them.
+    // `wholeOne` after 1, 21 (not 11); `wholeMany` after the rest. A
+    // fraction's digits are named by their count, `fractionsOne[n - 1]` or
+    // `fractionsMany[n - 1]` after n digits; where a language names none,
+    // or the digits outnumber the names, the digits follow `pointSpoken`
+    // one by one: "5 point 0 3 2".
+    std::string_view wholeOne, wholeMany;                          // "целая", "целых"
+    std::array<std::string_view, 12> fractionsOne, fractionsMany;  // "десятая", "десятых"
+    std::string_view pointSpoken;                                  // " запятая ", " point "
 
     // The keys' notes.
-    std::string_view notANumber;          // a register that holds no number
-    std::string_view unknown;             // "не задано"
-    std::string_view computedFrom;        // "\nвычисляется из "
-    std::string_view computedFromSpoken;  // ". Вычисляется из "
-    std::string_view pairAnd;             // " и ": "L и C"
-    std::string_view listOr;              // " или ": the last of the pairs
-    std::string_view series;              // "последовательно"
-    std::string_view parallel;            // "параллельно"
-    std::string_view pairLabel;           // "пара "
-    std::string_view pairLabelSpoken;     // "Пара "
-    std::string_view percentBefore;       // "на "
-    std::string_view percentAfter;        // " процента "
-    std::string_view below, above;        // "меньше", "больше"
-    std::string_view exact;               // "без отклонения"
-    std::string_view wavelength;          // "Длина волны"
-    std::string_view quarterWave;         // "четверть волны"
-    std::string_view metreSymbol;         // "м"
+    std::string_view notANumber;                           // a register that holds no number
+    std::string_view unknown;                              // "не задано"
+    std::string_view computedFrom;                         // "\nвычисляется из "
+    std::string_view computedFromSpoken;                   // ". Вычисляется из "
+    std::string_view pairAnd;                              // " и ": "L и C"
+    std::string_view listOr;                               // " или ": the last of the pairs
+    std::string_view series;                               // "последовательно"
+    std::string_view parallel;                             // "параллельно"
+    std::string_view pairLabel;                            // "пара "
+    std::string_view pairLabelSpoken;                      // "Пара "
+    std::string_view percentBefore;                        // "на "
+    std::string_view percentOne, percentFew, percentMany;  // " процент ", " процента ", " процентов "
+    std::string_view below, above;                         // "меньше", "больше"
+    std::string_view exact;                                // "без отклонения"
+    std::string_view wavelength;                           // "Длина волны"
+    std::string_view quarterWave;                          // "четверть волны"
+    std::string_view metreSymbol;                          // "м"
     std::string_view metreOne, metreFew, metreMany;
     std::string_view withPart;  // "с ": "с 100 пФ: 7,341 МГц"
     std::string_view ifPart;    // ", если ": "7,341 мегагерца, если C 100 пикофарад"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "texts/spoken.h"
 
+#include <cmath>
+
+#include "engine/readout_text.h"
 #include "quantities/quantity_table.h"
 #include "texts/phrases.h"
 #include "texts/words.h"
@@ -24,6 +27,41 @@ std::string spokenExponent(std::string_view exponent, const Phrases& p) {
     return out + std::string(exponent);
 }
 
+// "5" and "032" as "5 целых 32 тысячных"; where the fraction's digits have
+// no name, "5 point 0 3 2".
+std::string spokenDecimal(std::string_view whole, std::string_view fraction, char separator, const Phrases& p,
+                          Language language) {
+    if (whole.empty()) whole = "0";
+    std::string out(whole);
+    if (fraction.empty()) return out;
+    const std::size_t count = fraction.size();
+    if (count <= p.fractionsOne.size() && !p.fractionsOne[count - 1].empty()) {
+        std::string_view numerator = fraction;
+        while (numerator.size() > 1 && numerator.front() == '0')
+            numerator.remove_prefix(1);
+        out += ' ';
+        out += agreeing(whole, separator, p.wholeOne, p.wholeMany, p.wholeMany, language);
+        out += ' ';
+        out += numerator;
+        out += ' ';
+        out += agreeing(numerator, separator, p.fractionsOne[count - 1], p.fractionsMany[count - 1],
+                        p.fractionsMany[count - 1], language);
+        return out;
+    }
+    out += p.pointSpoken;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) out += ' ';
+        out += fraction[i];
+    }
+    return out;
+}
+
+std::string spokenMantissa(std::string_view digits, char separator, const Phrases& p, Language language) {
+    const auto mark = digits.find(separator);
+    if (mark == std::string_view::npos) return std::string(digits);
+    return spokenDecimal(digits.substr(0, mark), digits.substr(mark + 1), separator, p, language);
+}
+
 }  // namespace
 
 std::string spokenNumber(std::string_view readout, char separator, Language language) {
@@ -36,11 +74,11 @@ std::string spokenNumber(std::string_view readout, char separator, Language lang
         readout.remove_prefix(1);
     }
     if (const auto e = readout.find_first_of("Ee"); e != std::string_view::npos) {
-        out +=
-            std::string(readout.substr(0, e)) + std::string(p.timesTenToThe) + spokenExponent(readout.substr(e + 1), p);
+        out += spokenMantissa(readout.substr(0, e), separator, p, language) + std::string(p.timesTenToThe) +
+               spokenExponent(readout.substr(e + 1), p);
         return out;
     }
-    return out + std::string(readout);
+    return out + spokenMantissa(readout, separator, p, language);
 }
 
 std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
@@ -62,12 +100,20 @@ std::string_view agreeing(std::string_view readout, char separator, std::string_
     return last >= '2' && last <= '4' ? few : many;
 }
 
-std::string spokenValue(std::string_view readout, Quantity q, bool rangeChecked, char separator, Language language) {
-    const PrefixWords* prefix = prefixWordsOf(shownPower(q, rangeChecked), language);
+std::string spokenQuantity(double value, Quantity q, int significantDigits, char separator, Language language) {
+    const auto& prefixes = PrefixWordTable[indexOf(language)];
     const UnitWords& unit = wordsOf(specOf(q).unit, language);
-    std::string out = spokenNumber(readout, separator, language);
-    out += ' ';
-    if (prefix) out += prefix->spoken;
-    out += agreeing(readout, separator, unit.one, unit.few, unit.many, language);
-    return out;
+    // The largest prefix under which the rounded figure is 1 or more: 999,96
+    // microamperes to four digits are 1 milliampere.
+    const PrefixWords* prefix = prefixWordsOf(0, language);
+    std::string figure = writeDigits(value, significantDigits, separator);
+    if (value != 0) {
+        for (auto row = prefixes.rbegin(); row != prefixes.rend(); ++row) {
+            prefix = &*row;
+            figure = writeDigits(value / std::pow(10.0, row->power), significantDigits, separator);
+            if (std::fabs(readDouble(figure, separator)) >= 1) break;
+        }
+    }
+    return spokenNumber(figure, separator, language) + ' ' + std::string(prefix->spoken) +
+           std::string(agreeing(figure, separator, unit.one, unit.few, unit.many, language));
 }

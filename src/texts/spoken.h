@@ -9,12 +9,13 @@
 
 // What a screen reader is given to say, as opposed to what the window shows:
 // units and signs as words, and nothing a synthesizer would read out as a
-// mark (no colons, brackets or dashes). Numbers keep the user's separator,
-// which the synthesizer of the user's language reads as the decimal mark.
+// mark (no colons, brackets or dashes). No number keeps its decimal mark:
+// speech servers' symbol rules split "5,032" into "5 ,032" on its way to the
+// synthesizer, which then reads two numbers.
 
 // A readout's number for speech: "12" for "12." as typing leaves it, "минус
-// 4" for "-4", "минус" for a lone "-", "1,5 на 10 в степени минус 6" for
-// "1,5E-06".
+// 4" for "-4", "минус" for a lone "-", "1 целая 5 десятых на 10 в степени
+// минус 6" for "1,5E-06".
 std::string spokenNumber(std::string_view readout, char separator, Language language = Language::Russian);
 
 // The form of a unit or any counted word that follows a number written as
@@ -25,7 +26,13 @@ std::string spokenNumber(std::string_view readout, char separator, Language lang
 std::string_view agreeing(std::string_view readout, char separator, std::string_view one, std::string_view few,
                           std::string_view many, Language language = Language::Russian);
 
-// A value on the readout in the unit the quantity's key shows now, for
-// speech: "5,032 мегагерца", "10 микрогенри".
-std::string spokenValue(std::string_view readout, Quantity q, bool rangeChecked, char separator,
-                        Language language = Language::Russian);
+// The significant digits a value is said with after a press: what an ear
+// takes in at typing pace. A key's description says the register's seven.
+inline constexpr int SpokenDigits = 4;
+
+// A quantity's value for speech, in SI units, rounded to the given
+// significant digits and said in the prefix that puts its figure between 1
+// and 1000: 0,02553191 А to four digits is "25 целых 53 сотых миллиампера".
+// Zero takes no prefix. Throws Fault::Overflow for inf and NaN.
+std::string spokenQuantity(double value, Quantity q, int significantDigits, char separator,
+                           Language language = Language::Russian);

@@ -58,34 +58,37 @@ std::vector<Row> rows() {
         {"a waiting operation cancelled", overAnOperation, "2.", En, "U = 2 V, from the readout; 12 - cancelled",
          "U 2 volts, from the readout. 12 minus cancelled", "U = 2 V (from the readout)"},
         {"a level cancels an operation", levelOverAnOperation, "6", Ru, "6.0206 дБ, по напряжению; 7.5 X отменено",
-         "6 децибел, по напряжению. 7.5 умножить отменено", "дБ: 6.0 (по напряжению 2)"},
-        {"computed from a pair", frequency, "5.032", Ru, "F = 5.032921 МГц, из L и C", "F 5.032 мегагерца, из L и C",
-         "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
+         "6 децибел, по напряжению. 7 целых 5 десятых умножить отменено", "дБ: 6.0 (по напряжению 2)"},
+        {"computed from a pair", frequency, "5.032", Ru, "F = 5.032921 МГц, из L и C",
+         "F 5 целых 33 тысячных мегагерца, из L и C", "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
         {"computed from a pair", frequency, "5.032", En, "F = 5.032921 MHz, from L and C",
-         "F 5.032 megahertz, from L and C", "F = 5.032921 MHz (L = 10 µH, C = 100 pF)"},
+         "F 5 point 0 3 3 megahertz, from L and C", "F = 5.032921 MHz (L = 10 µH, C = 100 pF)"},
         {"a typed number not taken", overTyped, "5.032", Ru,
          "F = 5.032921 МГц, из L и C; набранное 12 не принято — группа уже решена (сброс всего — C, Delete; задать "
          "только F — «Задать из индикатора» в меню клавиши)",
-         "F 5.032 мегагерца, из L и C. набранное 12 не принято, группа уже решена. Сброс всего, C или Delete. Задать "
+         "F 5 целых 33 тысячных мегагерца, из L и C. набранное 12 не принято, группа уже решена. Сброс всего, C или "
+         "Delete. Задать "
          "только F, пункт Задать из индикатора в меню клавиши",
          "F = 5.032921 МГц (L = 10 мкГ, C = 100 пФ)"},
         {"a typed number not taken", overTyped, "5.032", En,
          "F = 5.032921 MHz, from L and C; the typed 12 not taken — the group is already solved (clear all — C, "
          "Delete; set only F — “Set from readout” in the key's menu)",
-         "F 5.032 megahertz, from L and C. the typed 12 not taken, the group is already solved. Clear all, C or "
+         "F 5 point 0 3 3 megahertz, from L and C. the typed 12 not taken, the group is already solved. Clear all, C "
+         "or "
          "Delete. Set only F, item Set from readout in the key's menu",
          "F = 5.032921 MHz (L = 10 µH, C = 100 pF)"},
         {"F settled first", thirdFormula, "100", En, "L = 100 µH, from Z and C; F = 1.591549 MHz",
          "L 100 microhenries, from Z and C", "L = 100 µH (Z = 1000 Ω, C = 100 pF); F = 1.591549 MHz"},
         {"opposite signs", blocked, "2200.", Ru, "I = 2200 А, с индикатора: U и R разных знаков, формулы их не берут",
-         "I 2200 ампер, с индикатора, U и R разных знаков, формулы их не берут", "I = 2200 А (с индикатора)"},
+         "I 2 целых 2 десятых килоампера, с индикатора, U и R разных знаков, формулы их не берут",
+         "I = 2200 А (с индикатора)"},
         {"opposite signs", blocked, "2200.", En,
          "I = 2200 A, from the readout: U and R have opposite signs, no formula takes them",
-         "I 2200 amperes, from the readout, U and R have opposite signs, no formula takes them",
+         "I 2 point 2 kiloamperes, from the readout, U and R have opposite signs, no formula takes them",
          "I = 2200 A (from the readout)"},
-        {"a paste taken", pasted, "4.7", Ru, "L = 4.7 мкГ, вставлено «4u7»", "L 4.7 микрогенри, вставлено",
-         "L = 4.7 мкГ (вставлено «4u7»)"},
-        {"a paste taken", pasted, "4.7", En, "L = 4.7 µH, pasted “4u7”", "L 4.7 microhenries, pasted",
+        {"a paste taken", pasted, "4.7", Ru, "L = 4.7 мкГ, вставлено «4u7»",
+         "L 4 целых 7 десятых микрогенри, вставлено", "L = 4.7 мкГ (вставлено «4u7»)"},
+        {"a paste taken", pasted, "4.7", En, "L = 4.7 µH, pasted “4u7”", "L 4 point 7 microhenries, pasted",
          "L = 4.7 µH (pasted “4u7”)"},
         {"set from the readout", QuantitySet{{C, 110}, {}, false}, "110.", Ru, "C = 110 пФ, задано (с индикатора)",
          "C 110 пикофарад, задано", "C := 110 пФ (задано)"},
@@ -100,9 +103,9 @@ std::vector<Row> rows() {
         {"a power level", power, "-3", En, "-3.0103 dB, power ratio (after P)",
          "minus 3 decibels, power ratio, after P", "dB: -3.0 (power ratio 0,5)"},
         {"a paste with a unit", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, "47000", Ru,
-         "47 нФ = 47000 пФ", "вставлено 47000 пикофарад", ""},
+         "47 нФ = 47000 пФ", "вставлено 47 нанофарад", ""},
         {"a paste with a unit", NumberPasted{pastedWithUnit("47000", "47", -9, C), false, false}, "47000", En,
-         "47 nF = 47000 pF", "pasted 47000 picofarads", ""},
+         "47 nF = 47000 pF", "pasted 47 nanofarads", ""},
         {"an operation",
          Calculated{TaggedValue::text("12."), Operation::Add, TaggedValue::text("5."), TaggedValue::number(17)}, "17",
          En, "", "", "12 + 5 = 17"},
@@ -166,28 +169,26 @@ TEST(OutcomeWords, SaidAsideInBothLanguages) {
 // three, by the last digits, and the few form after a fraction.
 TEST(OutcomeWords, UnitsAgreeWithTheirNumber) {
     const struct {
-        const char* readout;
+        double value;
+        Quantity quantity;
         Language language;
         const char* spoken;
     } rows[] = {
-        {"1", En, "1 megahertz"},
-        {"2", En, "2 megahertz"},
-        {"1", Ru, "1 мегагерц"},
-        {"2", Ru, "2 мегагерца"},
-        {"5", Ru, "5 мегагерц"},
-        {"5.032", Ru, "5.032 мегагерца"},
-        {"5.032", En, "5.032 megahertz"},
-        {"-1", En, "minus 1 megahertz"},
-        {"1.5E-06", En, "1.5 times 10 to the power minus 6 megahertz"},
+        {1e6, F, En, "1 megahertz"},
+        {2e6, F, En, "2 megahertz"},
+        {1e6, F, Ru, "1 мегагерц"},
+        {2e6, F, Ru, "2 мегагерца"},
+        {5e6, F, Ru, "5 мегагерц"},
+        {5.032e6, F, Ru, "5 целых 32 тысячных мегагерца"},
+        {5.032e6, F, En, "5 point 0 3 2 megahertz"},
+        {-1e6, F, En, "minus 1 megahertz"},
+        {1, U, En, "1 volt"},
+        {12, U, En, "12 volts"},
+        {500, R, En, "500 ohms"},
+        {3000, R, Ru, "3 килоома"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.readout);
-        EXPECT_EQ(spokenValue(row.readout, F, false, '.', row.language), row.spoken);
-    }
-    EXPECT_EQ(spokenValue("1", U, false, '.', En), "1 volt");
-    EXPECT_EQ(spokenValue("12", U, false, '.', En), "12 volts");
-    EXPECT_EQ(spokenValue("0.5", R, true, '.', En), "0.5 kiloohms");
-    EXPECT_EQ(spokenValue("3", R, true, '.', Ru), "3 килоома");
+    for (const auto& row : rows)
+        EXPECT_EQ(spokenQuantity(row.value, row.quantity, 4, '.', row.language), row.spoken) << row.spoken;
 }
 
 // Every box in both languages, with the separator this computer uses.

@@ -15,48 +15,66 @@ TEST(SpokenNumber, ReadsAsASynthesizerShouldSayIt) {
     const struct {
         const char* readout;
         char separator;
+        Language language;
         const char* spoken;
     } rows[] = {
-        {"12.", '.', "12"},
-        {"0,", ',', "0"},
-        {"5,032", ',', "5,032"},
-        {"-4.", '.', "минус 4"},
-        {"-0,5", ',', "минус 0,5"},
-        {"-", ',', "минус"},
-        {"1,5E-06", ',', "1,5 на 10 в степени минус 6"},
-        {"-2.5E+12", '.', "минус 2.5 на 10 в степени 12"},
+        {"12.", '.', Language::Russian, "12"},
+        {"0,", ',', Language::Russian, "0"},
+        {"-4.", '.', Language::Russian, "минус 4"},
+        {"-", ',', Language::Russian, "минус"},
+        // No decimal mark is left for a speech server to split the number at.
+        {"5,032", ',', Language::Russian, "5 целых 32 тысячных"},
+        {"5.032", '.', Language::Russian, "5 целых 32 тысячных"},
+        {"-0,5", ',', Language::Russian, "минус 0 целых 5 десятых"},
+        {"1,1", ',', Language::Russian, "1 целая 1 десятая"},
+        {"21,21", ',', Language::Russian, "21 целая 21 сотая"},
+        {"11,11", ',', Language::Russian, "11 целых 11 сотых"},
+        {"2,0", ',', Language::Russian, "2 целых 0 десятых"},
+        {"0,000001", ',', Language::Russian, "0 целых 1 миллионная"},
+        {"1,5E-06", ',', Language::Russian, "1 целая 5 десятых на 10 в степени минус 6"},
+        {"-2.5E+12", '.', Language::Russian, "минус 2 целых 5 десятых на 10 в степени 12"},
+        // Past the fractions that have a name, the digits one by one.
+        {"0,1234567890123", ',', Language::Russian, "0 запятая 1 2 3 4 5 6 7 8 9 0 1 2 3"},
+        {"5.032", '.', Language::English, "5 point 0 3 2"},
+        {"5,032", ',', Language::English, "5 point 0 3 2"},
+        {"-1,5E-06", ',', Language::English, "minus 1 point 5 times 10 to the power minus 6"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(spokenNumber(row.readout, row.separator), row.spoken) << row.readout;
+        EXPECT_EQ(spokenNumber(row.readout, row.separator, row.language), row.spoken) << row.readout;
 }
 
-// Russian puts a unit after 2, 3 and 4 and after a fraction in another form
-// than after 1, 5 to 20 and the rest.
-TEST(SpokenValue, UnitAgreesWithTheNumber) {
+// A value is said to the digits asked for, in the prefix that puts its
+// figure between 1 and 1000, and Russian puts the unit after 2, 3 and 4 and
+// after a fraction in another form than after 1, 5 to 20 and the rest.
+TEST(SpokenQuantity, InThePrefixThatSuitsItWithTheUnitAgreeing) {
     const struct {
-        const char* readout;
+        double value;  // in the SI unit
         Quantity quantity;
-        bool checked;
         const char* spoken;
     } rows[] = {
-        {"5,032", Quantity::F, false, "5,032 мегагерца"},
-        {"1", Quantity::F, true, "1 килогерц"},
-        {"10,", Quantity::L, false, "10 микрогенри"},
-        {"0,01", Quantity::L, true, "0,01 миллигенри"},
-        {"100,", Quantity::C, false, "100 пикофарад"},
-        {"2,", Quantity::C, true, "2 нанофарада"},
-        {"22", Quantity::R, false, "22 ома"},
-        {"12", Quantity::R, false, "12 ом"},
-        {"4700", Quantity::R, true, "4700 килоом"},
-        {"3", Quantity::U, false, "3 вольта"},
-        {"13", Quantity::U, true, "13 милливольт"},
-        {"5,454", Quantity::I, true, "5,454 миллиампера"},
-        {"21", Quantity::I, false, "21 ампер"},
-        {"-3", Quantity::P, true, "минус 3 милливатта"},
-        {"1,5E-06", Quantity::P, false, "1,5 на 10 в степени минус 6 ватта"},
+        {5.032921e6, Quantity::F, "5 целых 33 тысячных мегагерца"},
+        {1000, Quantity::F, "1 килогерц"},
+        {1e-5, Quantity::L, "10 микрогенри"},
+        {1.069118e-10, Quantity::C, "106 целых 9 десятых пикофарада"},
+        {2e-9, Quantity::C, "2 нанофарада"},
+        {22, Quantity::R, "22 ома"},
+        {12, Quantity::R, "12 ом"},
+        {4.7e6, Quantity::R, "4 целых 7 десятых мегаома"},
+        {0.013, Quantity::U, "13 милливольт"},
+        {0.02553191, Quantity::I, "25 целых 53 сотых миллиампера"},
+        {21, Quantity::I, "21 ампер"},
+        {-0.003, Quantity::P, "минус 3 милливатта"},
+        // Rounded first: 999,96 microamperes are 1 milliampere to four digits.
+        {999.96e-6, Quantity::I, "1 миллиампер"},
+        {0, Quantity::R, "0 ом"},
+        // Beyond the prefixes: the smallest and largest, the figure in its
+        // exponent form where it needs one.
+        {1.5e-15, Quantity::C, "0 целых 15 десятитысячных пикофарада"},
+        {1.5e-18, Quantity::C, "1 целая 5 десятых на 10 в степени минус 6 пикофарада"},
+        {5e13, Quantity::F, "5 на 10 в степени 4 гигагерц"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(spokenValue(row.readout, row.quantity, row.checked, ','), row.spoken) << row.readout;
+        EXPECT_EQ(spokenQuantity(row.value, row.quantity, 4, ','), row.spoken) << row.spoken;
 }
 
 // A word with a form for 1 of its own, as "метр" has: "1 метр", "2 метра",
@@ -73,7 +91,8 @@ TEST(SpokenValue, AWordWithThreeFormsAgreesWithTheNumber) {
 }
 
 // What a quantity key describes to a screen reader: the tooltip's facts,
-// with no colon, bracket, sign or unit symbol left for the synthesizer.
+// with no colon, bracket, sign, unit symbol or decimal mark left for the
+// synthesizer, each value in the prefix that suits it.
 TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
     const struct {
         float stored;
@@ -83,30 +102,33 @@ TEST(SpokenDescription, TellsTheTooltipsFactsInWords) {
     } rows[] = {
         {0, Quantity::L, false, "не задано. Вычисляется из F и C, Z и F или Z и C"},
         {106.9118F, Quantity::C, false,
-         "106,9118 пикофарада. Вычисляется из L и F, Z и F или Z и L. "
-         "E12 100 пикофарад, на 6,5 процента меньше, 120 пикофарад, на 12,2 процента больше. "
-         "E24 100 пикофарад, на 6,5 процента меньше, 110 пикофарад, на 2,9 процента больше. "
-         "Пара E24 3900 пикофарад и 110 пикофарад последовательно, на 0,1 процента больше"},
+         "106 целых 9118 десятитысячных пикофарада. Вычисляется из L и F, Z и F или Z и L. "
+         "E12 100 пикофарад, на 6 целых 5 десятых процента меньше, 120 пикофарад, на 12 целых 2 десятых процента "
+         "больше. E24 100 пикофарад, на 6 целых 5 десятых процента меньше, 110 пикофарад, на 2 целых 9 десятых "
+         "процента больше. Пара E24 3 целых 9 десятых нанофарада и 110 пикофарад последовательно, на 0 целых 1 "
+         "десятая процента больше"},
         {4700, Quantity::R, true,
-         "4,7 килоома. Вычисляется из U и I, P и U или P и I. E12 4,7 килоома. E24 4,7 килоома. "
-         "E96 4,64 килоома, на 1,3 процента меньше, 4,75 килоома, на 1,1 процента больше. "
-         "Пара E96 3,65 килоома и 1,05 килоома последовательно, без отклонения"},
-        // 100 Ом is 0,01 % below: written 0, and said as no deviation.
+         "4 целых 7 десятых килоома. Вычисляется из U и I, P и U или P и I. E12 4 целых 7 десятых килоома. E24 4 "
+         "целых 7 десятых килоома. E96 4 целых 64 сотых килоома, на 1 целая 3 десятых процента меньше, 4 целых 75 "
+         "сотых килоома, на 1 целая 1 десятая процента больше. Пара E96 3 целых 65 сотых килоома и 1 целая 5 сотых "
+         "килоома последовательно, без отклонения"},
+        // 100 Ом is 0,01 % below: written 0, and said as no deviation. A
+        // deviation written "20,0" is said whole.
         {100.01F, Quantity::R, false,
-         "100,01 ома. Вычисляется из U и I, P и U или P и I. "
-         "E12 100 ом, без отклонения, 120 ом, на 20,0 процента больше. "
-         "E24 100 ом, без отклонения, 110 ом, на 10,0 процента больше. "
-         "E96 100 ом, без отклонения, 102 ома, на 2,0 процента больше. "
+         "100 целых 1 сотая ома. Вычисляется из U и I, P и U или P и I. "
+         "E12 100 ом, без отклонения, 120 ом, на 20 процентов больше. "
+         "E24 100 ом, без отклонения, 110 ом, на 10 процентов больше. "
+         "E96 100 ом, без отклонения, 102 ома, на 2 процента больше. "
          "Пара E96 215 ом и 187 ом параллельно, без отклонения"},
         {5.032921F, Quantity::F, false,
-         "5,032921 мегагерца. Вычисляется из L и C, Z и L или Z и C. "
-         "Длина волны 59,57 метра, четверть волны 14,89 метра"},
+         "5 целых 32921 миллионная мегагерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 59 целых 57 сотых метра, четверть волны 14 целых 89 сотых метра"},
         {299.792458F, Quantity::F, false,
-         "299,7924 мегагерца. Вычисляется из L и C, Z и L или Z и C. "
-         "Длина волны 1 метр, четверть волны 0,25 метра"},
+         "299 целых 7924 десятитысячных мегагерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 1 метр, четверть волны 0 целых 25 сотых метра"},
         {29.9792458F, Quantity::F, true,
-         "29979,25 килогерца. Вычисляется из L и C, Z и L или Z и C. "
-         "Длина волны 10 метров, четверть волны 2,5 метра"},
+         "29 целых 97925 стотысячных мегагерца. Вычисляется из L и C, Z и L или Z и C. "
+         "Длина волны 10 метров, четверть волны 2 целых 5 десятых метра"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(describeQuantitySpoken(row.stored, row.quantity, row.checked, ','), row.spoken) << row.spoken;
@@ -119,7 +141,9 @@ TEST(SpokenDescription, TellsFWithTheNeighboursInWords) {
     registerOf(state, Quantity::F) = 7.1F;
     registerOf(state, Quantity::C) = 106.9118F;
     const std::string spoken = describeQuantitySpoken(state, Quantity::C, false, ',');
-    const std::string line = ". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад";
+    const std::string line =
+        ". F 7 целых 341 тысячная мегагерца, если C 100 пикофарад, 6 целых 999 тысячных мегагерца, если C 110 "
+        "пикофарад";
     EXPECT_TRUE(spoken.ends_with(line)) << spoken;
 }
 

@@ -157,19 +157,21 @@ private slots:
                                                       "E24: 100 pF (−6.5 %), 110 pF (+2.9 %)\n"
                                                       "pair E24: 106.9118 pF ≈ 3900 pF and 110 pF in series (+0.1 %)\n"
                                                       "F with 100 pF: 7.341 MHz, with 110 pF: 6.999 MHz"));
-        QCOMPARE(key("Cx")->accessibleDescription(),
-                 QStringLiteral("106.9118 picofarads. Computed from L and F, Z and F or Z and L. "
-                                "E12 100 picofarads, 6.5 percent below, 120 picofarads, 12.2 percent above. "
-                                "E24 100 picofarads, 6.5 percent below, 110 picofarads, 2.9 percent above. "
-                                "Pair E24 3900 picofarads and 110 picofarads in series, 0.1 percent above. "
-                                "F 7.341 megahertz if C is 100 picofarads, 6.999 megahertz if C is 110 picofarads"));
+        QCOMPARE(
+            key("Cx")->accessibleDescription(),
+            QStringLiteral("106 point 9 1 1 8 picofarads. Computed from L and F, Z and F or Z and L. "
+                           "E12 100 picofarads, 6 point 5 percent below, 120 picofarads, 12 point 2 percent above. "
+                           "E24 100 picofarads, 6 point 5 percent below, 110 picofarads, 2 point 9 percent above. "
+                           "Pair E24 3 point 9 nanofarads and 110 picofarads in series, 0 point 1 percent above. "
+                           "F 7 point 3 4 1 megahertz if C is 100 picofarads, 6 point 9 9 9 megahertz if C is 110 "
+                           "picofarads"));
         // 299 792 458 m/s / 7.1 MHz = 42.224 m.
         QCOMPARE(key("Fx")->toolTip(), QStringLiteral("Frequency F: 7.1 MHz\n"
                                                       "computed from L and C, Z and L or Z and C\n"
                                                       "λ = 42.22 m, λ/4 = 10.56 m"));
         QCOMPARE(key("Fx")->accessibleDescription(),
-                 QStringLiteral("7.1 megahertz. Computed from L and C, Z and L or Z and C. "
-                                "Wavelength 42.22 metres, quarter wave 10.56 metres"));
+                 QStringLiteral("7 point 1 megahertz. Computed from L and C, Z and L or Z and C. "
+                                "Wavelength 42 point 2 2 metres, quarter wave 10 point 5 6 metres"));
         QCOMPARE(key("Rx")->toolTip(),
                  QStringLiteral("Resistance R: not set\ncomputed from U and I, P and U or P and I"));
     }

@@ -49,8 +49,10 @@ private slots:
         QVERIFY(note("Fx").startsWith(u8s("Частота F: 503,2921 кГц\n")));
         QCOMPARE(key("Lx")->accessibleDescription(),
                  u8s("1 миллигенри. Вычисляется из F и C, Z и F или Z и C. E12 1 миллигенри. E24 1 миллигенри"));
-        QCOMPARE(key("Fx")->accessibleDescription(), u8s("503,2921 килогерца. Вычисляется из L и C, Z и L или Z и C. "
-                                                         "Длина волны 595,7 метра, четверть волны 148,9 метра"));
+        QCOMPARE(key("Fx")->accessibleDescription(),
+                 u8s("503 целых 2921 десятитысячная килогерца. Вычисляется из L и C, Z и "
+                     "L или Z и C. Длина волны 595 целых 7 десятых метра, четверть "
+                     "волны 148 целых 9 десятых метра"));
         QCOMPARE(key("Rx")->accessibleDescription(), u8s("не задано. Вычисляется из U и I, P и U или P и I"));
 
         clickScript("C");
@@ -67,7 +69,8 @@ private slots:
         QVERIFY2(note("Cx").endsWith(u8s("\nF с 100 пФ: 7,341 МГц, с 110 пФ: 6,999 МГц")), qPrintable(note("Cx")));
         QVERIFY2(note("Fx").endsWith(u8s("\nλ = 42,22 м, λ/4 = 10,56 м")), qPrintable(note("Fx")));
         QVERIFY(key("Cx")->accessibleDescription().endsWith(
-            u8s(". F 7,341 мегагерца, если C 100 пикофарад, 6,999 мегагерца, если C 110 пикофарад")));
+            u8s(". F 7 целых 341 тысячная мегагерца, если C 100 пикофарад, 6 целых 999 тысячных мегагерца, если C 110 "
+                "пикофарад")));
         clickScript("9000 Rx");
         QVERIFY2(note("Rx").contains(u8s("\nпара E24: 9000 Ом ≈ 6800 Ом + 2200 Ом (0,0 %)\n")), qPrintable(note("Rx")));
     }
