@@ -9,7 +9,8 @@
 // save dialog's "Look in", "File name", "Save", "Cancel"), in the language
 // of the program's own words around them: Russian from the translations of
 // Qt the system has, English as Qt writes them. Where the system has no
-// translations of Qt, its words stay English.
+// translations of Qt, its words stay English. The application's locale
+// follows the language, for the accessibility layer.
 class QtWords {
 public:
     QtWords() = default;

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +74,8 @@ private slots:
         const QStringList items = inReadoutMenu(EnglishItem);
         QVERIFY2(items.contains(EnglishItem), qPrintable(items.join(QLatin1Char('|'))));
         QCOMPARE(window->calculator().language(), Language::English);
+        // Told to the accessibility layer as the application's locale.
+        QCOMPARE(QLocale().language(), QLocale::English);
     }
 
     void cleanup() {
@@ -336,6 +339,7 @@ private slots:
 
         inReadoutMenu(EnglishItem);
         QCOMPARE(window->calculator().language(), Language::Russian);
+        QCOMPARE(QLocale().language(), QLocale::Russian);
         QVERIFY(!window->choices().english()->isChecked());
         QVERIFY(state() == before);
         QCOMPARE(readout(), QStringLiteral("6"));
