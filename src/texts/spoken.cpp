@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "texts/spoken.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/readout_text.h"
@@ -116,4 +117,43 @@ std::string spokenQuantity(double value, Quantity q, int significantDigits, char
     }
     return spokenNumber(figure, separator, language) + ' ' + std::string(prefix->spoken) +
            std::string(agreeing(figure, separator, unit.one, unit.few, unit.many, language));
+}
+
+std::string spokenLine(std::string_view line, char separator, Language language) {
+    const auto digit = [&](std::size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    const auto digitsFrom = [&](std::size_t i) {
+        while (digit(i))
+            ++i;
+        return i;
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        // A number starts at a digit that no letter or digit comes before.
+        const bool starts =
+            digit(i) &&
+            (i == 0 || !(std::isalnum(static_cast<unsigned char>(line[i - 1])) || line[i - 1] == separator));
+        if (!starts) {
+            out += line[i++];
+            continue;
+        }
+        std::size_t end = digitsFrom(i);
+        bool said = false;
+        if (end < line.size() && line[end] == separator && digit(end + 1)) {
+            end = digitsFrom(end + 1);
+            said = true;
+        }
+        if (end + 1 < line.size() && (line[end] == 'E' || line[end] == 'e')) {
+            std::size_t exponent = end + 1;
+            if (line[exponent] == '+' || line[exponent] == '-') ++exponent;
+            if (digit(exponent)) {
+                end = digitsFrom(exponent);
+                said = true;
+            }
+        }
+        const std::string_view number = line.substr(i, end - i);
+        out += said ? spokenNumber(number, separator, language) : std::string(number);
+        i = end;
+    }
+    return out;
 }

@@ -36,3 +36,9 @@ inline constexpr int SpokenDigits = 4;
 // Zero takes no prefix. Throws Fault::Overflow for inf and NaN.
 std::string spokenQuantity(double value, Quantity q, int significantDigits, char separator,
                            Language language = Language::Russian);
+
+// A line written for the eye, with every number that has a decimal mark or
+// an exponent said as spokenNumber says it, and the rest as it is written:
+// "F = 5,032921 МГц" becomes "F = 5 целых 32921 миллионная МГц". For texts
+// a screen reader reads as they are shown, as the journal's lines.
+std::string spokenLine(std::string_view line, char separator, Language language = Language::Russian);

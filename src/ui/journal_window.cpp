@@ -19,6 +19,7 @@
 
 #include "calculator/calculator.h"
 #include "texts/phrases.h"
+#include "texts/spoken.h"
 #include "ui/save_path.h"
 #include "ui/warning_box.h"
 
@@ -35,8 +36,13 @@ int TapeModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_ || index.row() >= int(calculator_.tape().size())) return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole) return {};
-    return fromUtf8(calculator_.tape()[std::size_t(index.row())]);
+    const std::string& line = calculator_.tape()[std::size_t(index.row())];
+    // A screen reader reads the line with its numbers in words: a speech
+    // server would split "12,5" at its mark.
+    if (role == Qt::AccessibleTextRole)
+        return fromUtf8(spokenLine(line, calculator_.separator(), calculator_.language()));
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return fromUtf8(line);
 }
 
 void TapeModel::added(bool oldestDropped) {

@@ -77,6 +77,31 @@ TEST(SpokenQuantity, InThePrefixThatSuitsItWithTheUnitAgreeing) {
         EXPECT_EQ(spokenQuantity(row.value, row.quantity, 4, ','), row.spoken) << row.spoken;
 }
 
+// A line for the eye keeps its words and signs; only the numbers a speech
+// server would split at their mark are said in words.
+TEST(SpokenLine, SaysTheNumbersThatHaveAMarkInWords) {
+    const struct {
+        const char* line;
+        char separator;
+        const char* spoken;
+    } rows[] = {
+        {"12,5 + 1 = 13,5", ',', "12 целых 5 десятых + 1 = 13 целых 5 десятых"},
+        {"F = 5,032921 МГц (L = 10 мкГ, C = 100 пФ)", ',', "F = 5 целых 32921 миллионная МГц (L = 10 мкГ, C = 100 пФ)"},
+        {"дБ: -3,0 (по мощности 0,5)", ',', "дБ: -3 целых 0 десятых (по мощности 0 целых 5 десятых)"},
+        {"I = 1,2E-05 А", ',', "I = 1 целая 2 десятых на 10 в степени минус 5 А"},
+        {"I = 1E+05 А", ',', "I = 1 на 10 в степени 5 А"},
+        // A sentence's full stop, a list's comma, a series' name and a part
+        // code are no decimal marks.
+        {"12 + 5 = 17.", '.', "12 + 5 = 17."},
+        {"R, U, P: 1, 2", ',', "R, U, P: 1, 2"},
+        {"E24: 100 пФ (−6.5 %)", '.', "E24: 100 пФ (−6 целых 5 десятых %)"},
+        {"Неверное число «4k7»", ',', "Неверное число «4k7»"},
+        {"", ',', ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(spokenLine(row.line, row.separator), row.spoken) << row.line;
+}
+
 // A word with a form for 1 of its own, as "метр" has: "1 метр", "2 метра",
 // "5 метров".
 TEST(SpokenValue, AWordWithThreeFormsAgreesWithTheNumber) {

@@ -133,6 +133,18 @@ private slots:
         QCOMPARE(after.enabled.mid(0, 2), (QList<bool>{true, false}));
     }
 
+    // A screen reader reads a line with its numbers in words: a speech
+    // server would split "12,5" at its mark.
+    void journal_lines_are_read_with_their_numbers_in_words() {
+        clickScript(QStringLiteral("12.5 + 1 ="));
+        window->showJournal();
+        QVERIFY(window->journal());
+        const QModelIndex line = window->journal()->list()->model()->index(0, 0);
+        QCOMPARE(line.data().toString(), QStringLiteral("12,5 + 1 = 13,5"));
+        QCOMPARE(line.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("12 целых 5 десятых + 1 = 13 целых 5 десятых"));
+    }
+
     void journal_lists_saves_and_clears() {
         clickScript(QStringLiteral("12 + 5 = 10 Lx"));
         inMenu([&] { rightClick(*window->readoutLabel()); }, QStringLiteral("Журнал…"));
