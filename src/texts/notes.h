@@ -32,8 +32,8 @@ std::string readoutNote(const ReadoutSubject& subject, char separator, Language 
 // it showed; it computed instead of taking the number just given; or it did
 // away with an operation that waited for its second number.
 bool readoutWarns(const ReadoutSubject& subject);
-// The same made for speech: "F 5,032 мегагерца, из L и C". Empty where the
-// readout is just a number.
+// The same made for speech: "F 5 целых 33 тысячных мегагерца, из L и C".
+// Empty where the readout is just a number.
 std::string readoutNoteSpoken(const ReadoutSubject& subject, std::string_view readout, char separator,
                               Language language = Language::Russian);
 // The value the note is about, whole and with its unit, where the note names
