@@ -127,7 +127,7 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
 void CalculatorWindow::buildControls() {
     // The design text until start-up's reset draws the panel.
     readout_ = new ReadoutLabel(QStringLiteral("0."), this);
-    warningNote_ = new WarningNote(this);
+    warningNote_ = std::make_unique<WarningNote>(this);
     readout_->setObjectName(QString::fromLatin1(Readout.name));
     readout_->setGeometry(toRect(Readout.place));
     readout_->setFont(fontOf(Readout.font));

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ public:
     QPushButton* button(Key key) const { return buttons_[static_cast<int>(key)]; }
     ReadoutLabel* readoutLabel() const { return readout_; }
     // The warning beside the readout, for the window's tests.
-    const WarningNote* warningNote() const { return warningNote_; }
+    const WarningNote* warningNote() const { return warningNote_.get(); }
     const Calculator& calculator() const { return calculator_; }
     // The choices of the readout's menu; main.cpp tells them where they are kept.
     Choices& choices() const { return *choices_; }
@@ -98,7 +99,7 @@ private:
     Announcer announcer_;
     std::array<QPushButton*, KeyCount> buttons_{};
     ReadoutLabel* readout_ = nullptr;
-    WarningNote* warningNote_ = nullptr;
+    std::unique_ptr<WarningNote> warningNote_;
     // Shows the warning beside the readout while the window can be seen and
     // no other program's window is in front, or hides it.
     void placeWarningNote();

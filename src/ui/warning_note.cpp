@@ -17,8 +17,11 @@ constexpr int Gap = 4;
 
 }  // namespace
 
+// No parent: a window that owns another is kept below it, and Wine then
+// keeps the calculator out of the window manager's "above" state when it is
+// asked to stay on top.
 WarningNote::WarningNote(QWidget* window)
-    : QWidget(window,
+    : QWidget(nullptr,
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       window_(window) {
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -10,6 +10,7 @@
 // left, else below, so that it covers no key; it takes no focus and no
 // clicks. Screen readers do not hear it: what it says is in the readout's
 // description or was said by a box.
+// It belongs to the window but is no child of it: its owner deletes it.
 class WarningNote : public QWidget {
 public:
     explicit WarningNote(QWidget* window);
