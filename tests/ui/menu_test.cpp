@@ -2,12 +2,12 @@
 // The quantity keys' menus and the readout's, opened by the right mouse
 // button, the Menu key and Shift+F10, and the journal window: within the
 // process, so that the same runs on every platform the window is built for.
+#include <QtWidgets/qtwidgetsglobal.h>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QtWidgets/qtwidgetsglobal.h>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #endif
