@@ -117,6 +117,15 @@ protected:
     }
     bool heard(const std::string& text) { return heardAt(text).has_value(); }
 
+    // The texts after the mark that contain `text`.
+    std::vector<std::string> heardWith(const std::string& text) const {
+        std::vector<std::string> found;
+        const auto lines = synthesized();
+        for (std::size_t i = heardMark; i < lines.size(); ++i)
+            if (contains(lines[i].text, text)) found.push_back(lines[i].text);
+        return found;
+    }
+
     // Waits until Orca has sent a text that contains `text` to speech after
     // the mark.
     bool sent(const std::string& text) {
@@ -125,6 +134,26 @@ protected:
                 const auto lines = orcaSent();
                 return std::any_of(lines.begin() + std::ptrdiff_t(std::min(orcaMark, lines.size())), lines.end(),
                                    [&](const std::string& line) { return contains(line, text); });
+            },
+            30s, 50ms);
+    }
+
+    // Waits until neither the synthesizer nor Orca has had anything new for
+    // a second: what was not said, or said once, is known only once the
+    // screen reader has done with a step. A key pressed to mark the end
+    // would not do: Orca stops what is still waiting to be spoken at every
+    // key, as it does for a user.
+    void settle() {
+        auto last = std::pair{synthesized().size(), orcaSent().size()};
+        auto since = std::chrono::steady_clock::now();
+        waitFor(
+            [&] {
+                const auto now = std::pair{synthesized().size(), orcaSent().size()};
+                if (now != last) {
+                    last = now;
+                    since = std::chrono::steady_clock::now();
+                }
+                return std::chrono::steady_clock::now() - since >= 1s;
             },
             30s, 50ms);
     }
@@ -148,6 +177,15 @@ protected:
 
     // Fails with what was heard.
     void expectHeard(const std::string& text) { EXPECT_TRUE(heard(text)) << "not heard: «" << text << "»" << said(); }
+
+    // Orca's Where Am I, which says again what has the focus: Caps Lock and
+    // Return in the laptop layout, the keypad's Enter in the desktop one,
+    // whose keypad is the program's while Num Lock is on.
+    void whereAmI() {
+        const char* layout = std::getenv("VYCH_LAYOUT");
+        ASSERT_TRUE(layout && std::string(layout) == "laptop") << "Where Am I is typed here in the laptop layout";
+        type("CapsLock+RTRN");
+    }
 
     XDisplay x;
     std::unique_ptr<Program> program;
@@ -230,6 +268,33 @@ TEST_F(ScreenReader, MenuItemsAndTheJournalAreSpoken) {
     const auto at = heardAt("17");
     ASSERT_TRUE(at) << "the journal's line was not read:" << said();
     EXPECT_TRUE(contains(synthesized()[*at].text, "12")) << said();
+}
+
+// The journal, once opened and closed, is a hidden window: a result is said
+// as a result, never as a line of the journal's list, and the focus stays
+// on "=", which Where Am I then describes.
+TEST_F(ScreenReader, ClosedJournalTakesNoFocus) {
+    type("Control+AC06");
+    expectHeard("Журнал");
+    mark();
+    type("ESC");
+    expectHeard("равно");
+    type("KP1 KP2 KPAD KP5");
+    expectHeard("5");
+    mark();
+    type("KPEN");
+    const auto at = heardAt("17");
+    ASSERT_TRUE(at) << said();
+    const auto lines = synthesized();
+    for (std::size_t i = heardMark; i <= *at; ++i)
+        for (const char* journal : {"Журнал", "Список", "12"})
+            EXPECT_FALSE(contains(lines[i].text, journal)) << "the journal's line was read:" << said();
+    settle();
+    mark();
+    whereAmI();
+    expectHeard("равно");
+    settle();
+    EXPECT_TRUE(heardWith("12").empty()) << "Where Am I described the journal's line:" << said();
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "ui/calculator_window.h"
+#include "ui/journal_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -67,6 +69,13 @@ class AccessibilityTest : public QObject, private WindowFixture {
     void openWindow(char separator) {
         QVERIFY(showWindow(separator, Shown::Exposed));
         announced().clear();
+    }
+
+    // The calculator, with the keyboard: the window manager gives the focus
+    // back to it as to a user's window.
+    void activate() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
 private slots:
@@ -330,6 +339,45 @@ private slots:
                               u8s("Журнал… - -"), u8s("English — английский checkable -"),
                               u8s("Поверх других окон checkable -"), u8s("Цифры основной клавиатуры checkable -")}));
         QVERIFY(checkedAfter);
+    }
+
+    void journal_tells_of_a_new_line_only_while_focused_data() {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("closed") << "closed" << false;
+        QTest::newRow("behind the calculator") << "behind" << false;
+        QTest::newRow("focused") << "focused" << true;
+    }
+
+    // The journal moves to its newest line at every result. Closed, or
+    // open behind the calculator, it tells a screen reader nothing of it: a
+    // focus event from its list would take the screen reader away from the
+    // key the user is on. Focused, it tells of the new line once.
+    void journal_tells_of_a_new_line_only_while_focused() {
+        QFETCH(QString, journal);
+        QFETCH(bool, told);
+        clickScript("2 + 2 =");
+        window->showJournal();
+        JournalWindow& lines = *window->journal();
+        QVERIFY(QTest::qWaitForWindowActive(&lines));
+        QTRY_VERIFY(lines.list()->hasFocus());
+        if (journal == "closed") lines.close();
+        if (journal != "focused") activate();
+        QCoreApplication::processEvents();
+        announced().clear();
+
+        clickScript("1 2 + 5 =");
+        QCOMPARE(lines.list()->currentIndex().data().toString(), QStringLiteral("12 + 5 = 17"));
+        QStringList fromList;
+        for (const auto& e : announced())
+            if (e.object == lines.list() && (e.type == QAccessible::Focus || e.type == QAccessible::SelectionAdd ||
+                                             e.type == QAccessible::SelectionRemove))
+                fromList << QStringLiteral("%1 %2").arg(int(e.type)).arg(e.name);
+        const QStringList expected{QStringLiteral("%1 12 + 5 = 17").arg(int(QAccessible::Focus))};
+        if (told)
+            QCOMPARE(fromList.filter(QString::number(int(QAccessible::Focus)) + QLatin1Char(' ')), expected);
+        else
+            QCOMPARE(fromList, QStringList{});
     }
 
     void warning_boxes_are_alerts_data() {
