@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -138,6 +139,16 @@ protected:
             30s, 50ms);
     }
 
+    // Moves the focus backwards from "=" with Shift+Tab, a key at a time,
+    // each heard by a part of its name before the next.
+    void shiftTabThrough(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            mark();
+            type("Shift+TAB");
+            ASSERT_TRUE(heard(name)) << "the focus did not reach «" << name << "»" << said();
+        }
+    }
+
     // Waits until neither the synthesizer nor Orca has had anything new for
     // a second: what was not said, or said once, is known only once the
     // screen reader has done with a step. A key pressed to mark the end
@@ -251,14 +262,15 @@ TEST_F(ScreenReader, SpacePressesTheFocusedKey) {
         EXPECT_FALSE(contains(lines[i].text, "10")) << "\"=\" was pressed: «" << lines[i].text << "»";
 }
 
-// The Menu key on "=" opens the readout's menu: each item is spoken as the
-// arrows reach it; the journal then reads its newest line.
+// The Menu key on "=" opens the readout's menu on its first item: each
+// item is spoken as the arrows reach it, "Копировать с единицей", off
+// while the readout has no unit, passed over; the journal then reads its
+// newest line.
 TEST_F(ScreenReader, MenuItemsAndTheJournalAreSpoken) {
     type("KP1 KP2 KPAD KP5 KPEN");
     expectHeard("17");
     mark();
     type("COMP");
-    type("DOWN");
     expectHeard("Копировать");
     mark();
     type("DOWN DOWN");
@@ -296,5 +308,100 @@ TEST_F(ScreenReader, ClosedJournalTakesNoFocus) {
     settle();
     EXPECT_TRUE(heardWith("12").empty()) << "Where Am I described the journal's line:" << said();
 }
+
+// Shift+F10 on a quantity key opens its menu and says whose it is, with its
+// first item, at once: no arrow is pressed.
+TEST_F(ScreenReader, MenuOpensWithItsFirstItemSaid) {
+    shiftTabThrough({"диапазон", "мощность", "ток", "напряжение", "сопротивление", "реактивное", "частота", "ёмкость"});
+    mark();
+    type("Shift+FK10");
+    expectHeard("ёмкость, пикофарад, меню");
+    expectHeard("Задать из индикатора");
+}
+
+// The readout's choices are check items: the item says its state, and
+// choosing it says the new state once, after "=" has the focus back.
+// "Цифры основной клавиатуры" is the last item: Up from the first wraps to
+// it.
+TEST_F(ScreenReader, CheckItemSaysItsState) {
+    type("COMP");
+    expectHeard("Копировать");
+    mark();
+    type("UP");
+    expectHeard("Цифры основной клавиатуры");
+    expectHeard("не отмечено");
+    mark();
+    type("RTRN");
+    expectHeard("равно");
+    settle();
+    EXPECT_EQ(heardWith("отмечено"), std::vector<std::string>{"Цифры основной клавиатуры, отмечено."}) << said();
+}
+
+// What one key, box or menu choice did is heard once: a box's text is not
+// followed by the readout it stood over once the window is back, and "="
+// then says the readout, which the press does not say again.
+struct OnceRow {
+    const char* name;
+    const char* clipboard;  // put on the clipboard first, when not null
+    // Keys typed before the step, and what is heard once each has done.
+    std::vector<std::pair<const char*, const char*>> before;
+    const char* step;
+    const char* once;
+};
+
+void PrintTo(const OnceRow& row, std::ostream* out) { *out << row.name; }
+
+class SaidOnce : public ScreenReader, public ::testing::WithParamInterface<OnceRow> {};
+
+TEST_P(SaidOnce, OnceForEachStep) {
+    const OnceRow& row = GetParam();
+    if (row.clipboard) {
+        const std::string give = std::string("printf '%s' '") + row.clipboard + "' | xclip -selection clipboard";
+        ASSERT_EQ(std::system(give.c_str()), 0);
+    }
+    for (const auto& [keys, heardThen] : row.before) {
+        mark();
+        type(keys);
+        ASSERT_TRUE(heard(heardThen)) << keys << said();
+    }
+    settle();
+    mark();
+    type(row.step);
+    expectHeard(row.once);
+    settle();
+    EXPECT_EQ(heardWith(row.once).size(), 1u) << said();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenReader, SaidOnce,
+    ::testing::Values(
+        // 1 / 0 Enter: the box, then the window back on "=", whose
+        // description is the readout.
+        OnceRow{"DivisionByZeroBoxClosed", nullptr, {{"KP1 KPDV KP0 KPEN", "ОК"}}, "RTRN", "1."},
+        // 47 nF pasted, then L: the paste is not L's.
+        OnceRow{"PasteRefusalBoxClosed",
+                "47nF",
+                {{"Control+AB04", "47000"}, {"AC09", "ОК"}},
+                "RTRN",
+                "вставлено 47000 пикофарад"},
+        // C takes no new number in a solved group: "Задать из индикатора",
+        // the first item of its menu, does.
+        OnceRow{"SetFromReadoutChosen",
+                nullptr,
+                {{"KP4 KPDL KP7 AC09 KP7 KPDL KP1 AC04 AB03 KP1 KP1 KP0", "110"},
+                 {"Shift+TAB", "диапазон"},
+                 {"Shift+TAB", "мощность"},
+                 {"Shift+TAB", "ток"},
+                 {"Shift+TAB", "напряжение"},
+                 {"Shift+TAB", "сопротивление"},
+                 {"Shift+TAB", "реактивное"},
+                 {"Shift+TAB", "частота"},
+                 {"Shift+TAB", "ёмкость"},
+                 {"Shift+FK10", "Задать из индикатора"}},
+                "RTRN",
+                "C 110 пикофарад, задано"},
+        // The journal's title names its list too.
+        OnceRow{"JournalOpened", nullptr, {{"KP1 KP2 KPAD KP5 KPEN", "17"}}, "Control+AC06", "Журнал"}),
+    [](const ::testing::TestParamInfo<OnceRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
