@@ -67,7 +67,7 @@ void Calculator::tellMainRowDigitsOff() {
     const Outcome told = MainRowDigitsOff{};
     session_.tellOfReadout(told);
     finish(Spoken::Nothing);
-    view_.announce(spokenAside(told, language_));
+    view_.announce(spokenAside(told, language_), CalculatorView::Told::News);
 }
 
 void Calculator::runQueued() {
@@ -200,11 +200,12 @@ void Calculator::finish(Spoken spoken) {
         if (std::string said = spokenAside(outcome, language_); !said.empty()) aside = std::move(said);
     session_.outcomes.clear();
     if (!aside.empty())
-        view_.announce(aside);
+        view_.announce(aside, CalculatorView::Told::News);
     else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
                                         spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
-                                        session_.separator, language_));
+                                        session_.separator, language_),
+                       CalculatorView::Told::State);
 }
 
 bool Calculator::run(Key key) {

@@ -21,9 +21,14 @@ public:
     // returns when the user has closed it.
     virtual void showWarning(std::string_view text) = 0;
 
+    // What an announcement tells: the readout's state, which "=" describes
+    // as well (the number or note a press left, the operation it set
+    // waiting), or news the state does not hold ("C забыто").
+    enum class Told { State, News };
+
     // Says what a press did to a screen reader, once the press is over and
     // its last warning box has closed: the readout, in words made for speech.
-    virtual void announce(std::string_view /*text*/) {}
+    virtual void announce(std::string_view /*text*/, Told /*told*/) {}
 
     // A line was added to the calculator's tape (Calculator::tape); the
     // oldest line made way for it where the tape was full.

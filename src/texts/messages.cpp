@@ -15,6 +15,19 @@ std::string choicesNotSavedText(std::string_view where, Language language) {
     return std::string(p.choicesNotSaved) + quoted(where, language) + std::string(p.choicesNotSavedEnd);
 }
 
+std::string checkState(bool checked, Language language) {
+    const Phrases& p = phrasesOf(language);
+    return std::string(checked ? p.checked : p.notChecked);
+}
+
+std::string checkChosen(std::string_view item, bool checked, Language language) {
+    return std::string(item) + ", " + checkState(checked, language);
+}
+
+std::string menuOpened(std::string_view whose, Language language) {
+    return std::string(whose) + ", " + std::string(phrasesOf(language).menu);
+}
+
 std::string refusalText(const Refusal& refusal, char separator, Language language) {
     const Phrases& p = phrasesOf(language);
     const std::string text = quoted(refusal.text, language);

@@ -25,3 +25,13 @@ std::string quoted(std::string_view excerpt, Language language = Language::Russi
 inline std::string boxText(Refusal::Kind kind, Language language = Language::Russian) {
     return refusalText(Refusal{kind, {}}, '.', language);
 }
+
+// A check item's state, as a screen reader is told it beside the item:
+// "не отмечено".
+std::string checkState(bool checked, Language language = Language::Russian);
+// A check item just chosen, with its new state: "Поверх других окон,
+// отмечено".
+std::string checkChosen(std::string_view item, bool checked, Language language = Language::Russian);
+// A menu opened by a key, as it is said before its first item: whose menu
+// it is, by the name of its control: "Индикатор, меню".
+std::string menuOpened(std::string_view whose, Language language = Language::Russian);

@@ -125,6 +125,9 @@ constexpr Phrases Russian{
     .saveName = "журнал.txt",
     .textFiles = "Текст",
     .allFiles = "Все файлы",
+    .checked = "отмечено",
+    .notChecked = "не отмечено",
+    .menu = "меню",
 
     .divisionRefused = "на ноль не делится",
     .levelRefused = "недопустимый аргумент",
@@ -249,6 +252,9 @@ constexpr Phrases English{
     .saveName = "journal.txt",
     .textFiles = "Text",
     .allFiles = "All files",
+    .checked = "checked",
+    .notChecked = "not checked",
+    .menu = "menu",
 
     .divisionRefused = "cannot divide by zero",
     .levelRefused = "invalid argument",

@@ -118,6 +118,9 @@ struct Phrases {
     std::string_view stayOnTop, mainRowDigitsItem;
     std::string_view setFromReadout, forget, copyValue;
     std::string_view journal, save, clear, saveTitle, saveName, textFiles, allFiles;
+    // A check item's state, said: "отмечено", "не отмечено"; a menu opened
+    // by a key, after whose it is: "меню".
+    std::string_view checked, notChecked, menu;
 
     // The journal's lines of what a press did not do: "1 / 0: на ноль не
     // делится", "дБ 0: недопустимый аргумент", "C: набранное 110 не принято".

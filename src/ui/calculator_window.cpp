@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "quantities/quantity_table.h"
@@ -87,6 +88,23 @@ QAccessibleInterface* accessibleCalculatorWindow(const QString&, QObject* object
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Runs a function once, before the first key a widget is given.
+class BeforeFirstKey : public QObject {
+public:
+    BeforeFirstKey(QWidget& widget, std::function<void()> run) : QObject(&widget), run_(std::move(run)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && run_) std::exchange(run_, {})();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> run_;
+};
+
 // Set only where it differs: a label told its own text again would announce
 // it to a screen reader again.
 template <typename Widget, typename Getter, typename Setter>
@@ -122,6 +140,11 @@ CalculatorWindow::CalculatorWindow(char separator, QWidget* parent)
     retranslate();
     installEventFilter(this);
     button(Key::Equals)->setFocus(Qt::OtherFocusReason);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (!aside_) return;
+        if (now != windowHandle()) focusLeft_ = true;
+        cameBack();
+    });
 }
 
 void CalculatorWindow::buildControls() {
@@ -176,6 +199,12 @@ void CalculatorWindow::buildControls() {
     connect(choices_->stayOnTop(), &QAction::toggled, this, [this](bool on) { stayOnTop(on); });
     connect(choices_->english(), &QAction::toggled, this, [this] { useLanguage(choices_->language()); });
     readout_->addActions({choices_->english(), choices_->stayOnTop(), choices_->mainRowDigits()});
+    // A choice closes its menu: its new state is said once the window is
+    // back, in the language it may have just chosen.
+    for (QAction* choice : {choices_->english(), choices_->stayOnTop(), choices_->mainRowDigits()})
+        connect(choice, &QAction::triggered, this, [this, choice](bool on) {
+            say(fromUtf8(checkChosen(choice->text().toStdString(), on, calculator_.language())), Told::News);
+        });
     choices_->whenNotSaved([this](const QString& where) {
         // After the change's own handlers: in the language it may have just
         // chosen, and once its menu is closed.
@@ -343,10 +372,10 @@ void CalculatorWindow::openMenu(QWidget& control) {
     auto* key = qobject_cast<QPushButton*>(&control);
     const bool ownMenu = key && !key->actions().isEmpty();
     QWidget& target = ownMenu ? control : *readout_;
-    showMenu(target, target.mapToGlobal(QPoint(target.width() / 2, target.height())));
+    showMenu(target, target.mapToGlobal(QPoint(target.width() / 2, target.height())), OpenedBy::Keyboard);
 }
 
-void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
+void CalculatorWindow::showMenu(QWidget& control, QPoint at, OpenedBy openedBy) {
     QMenu menu(this);
     menu.addActions(control.actions());
     // Qt 6.4 on Wayland draws each frame of a popup into a fresh buffer with
@@ -354,10 +383,102 @@ void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
     // the other rows (an item that is off, the gaps) turned blank. Painted
     // whole at every move, the menu stays whole.
     QObject::connect(&menu, &QMenu::hovered, &menu, [&menu] { menu.update(); });
+    // Qt tells a screen reader that a menu item is checkable and checked,
+    // but the AT-SPI bridge of Qt 6.4 gives it the role of a plain item, and
+    // Orca says no state: the state is said after the item's name.
+    QObject::connect(&menu, &QMenu::hovered, &menu, [this, &menu](QAction* item) {
+        if (!item->isCheckable()) return;
+        QTimer::singleShot(0, &menu, [this, item] {
+            announcer_.announce(fromUtf8(checkState(item->isChecked(), calculator_.language())));
+        });
+    });
+    // A menu opened with nothing chosen says nothing to a screen reader
+    // until an arrow moves into it. Opened by a key, it starts on its first
+    // item, as a menu bar's menu does, and says whose menu it is: the menu
+    // and that item are said at once. Orca would say the menu's name itself
+    // as the item takes the focus, but takes a popup of Qt 6.4 for an object
+    // gone (Qt counts no popup among the program's windows) and skips it.
+    if (openedBy == OpenedBy::Keyboard) {
+        const QString whose = control.accessibleName().isEmpty() ? fromUtf8(phrasesOf(calculator_.language()).readout)
+                                                                 : control.accessibleName();
+        const auto chooseFirst = [this, &menu, whose] {
+            if (menu.activeAction()) return;
+            const auto actions = menu.actions();
+            const auto first = std::ranges::find_if(
+                actions, [](const QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); });
+            if (first == actions.end()) return;
+            announcer_.announce(fromUtf8(menuOpened(whose.toStdString(), calculator_.language())));
+            menu.setActiveAction(*first);
+        };
+        // Chosen once the menu has the focus. As the window loses it to the
+        // menu, Qt 6.4 tells the screen reader that the window was
+        // activated (it reads the window's state, which a popup of its own
+        // leaves active); told after the item, Orca would leave the item for
+        // the window and say the window's title. Where a menu never takes
+        // the focus, the item is chosen a moment after the menu opens; and
+        // before a key the menu gets sooner, so that Down always goes to
+        // the second item.
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &menu, [&menu, chooseFirst](QWindow* now) {
+            if (now && now == menu.windowHandle()) QTimer::singleShot(0, &menu, chooseFirst);
+        });
+        constexpr int WithoutFocusMs = 300;
+        QTimer::singleShot(WithoutFocusMs, &menu, chooseFirst);
+        new BeforeFirstKey(menu, chooseFirst);
+    }
+    stepAside();
     menu.exec(at);
+    // The closed menu gives the focus back to the control it was opened
+    // from once its window is gone, after this returns; opened by a key,
+    // the focus then goes to "=", as after any key.
+    if (openedBy == OpenedBy::Keyboard)
+        QTimer::singleShot(0, this, [this] { button(Key::Equals)->setFocus(Qt::OtherFocusReason); });
+    stepBack();
 }
 
-void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
+void CalculatorWindow::announce(std::string_view text, Told told) { say(fromUtf8(text), told); }
+
+void CalculatorWindow::say(const QString& text, Told told) {
+    if (aside_)
+        held_.emplace_back(text, told);
+    else
+        announcer_.announce(text);
+}
+
+void CalculatorWindow::stepAside() {
+    if (!aside_) {
+        aside_ = true;
+        focusLeft_ = false;
+        held_.clear();
+    }
+    ++inFront_;
+}
+
+void CalculatorWindow::stepBack() {
+    --inFront_;
+    cameBack();
+}
+
+// A menu gives the focus back as it closes, and a box may have it back
+// before it returns, before the press it came from has said what it did:
+// the window is back once the menu or box is done with, the window has the
+// focus, and the press has ended.
+void CalculatorWindow::cameBack() {
+    if (!aside_ || resolving_ || inFront_ > 0 || QGuiApplication::focusWindow() != windowHandle() ||
+        QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    resolving_ = true;
+    // After the events of the focus coming back, which the screen reader
+    // answers by reading the focused control: what waited is said after it.
+    QTimer::singleShot(0, this, [this] {
+        resolving_ = false;
+        // Another box of the same press came up meanwhile.
+        if (!aside_ || inFront_ > 0) return;
+        aside_ = false;
+        const bool readsState = focusLeft_ && focusWidget() == button(Key::Equals);
+        for (const auto& [text, told] : std::exchange(held_, {}))
+            if (told == Told::News || !readsState) announcer_.announce(text);
+    });
+}
 
 void CalculatorWindow::showWarning(std::string_view text) {
     const Language language = calculator_.language();
@@ -365,7 +486,9 @@ void CalculatorWindow::showWarning(std::string_view text) {
     nameWarningButton(box, language);
     if (pressedByKey_) pressedByKey_->setFocus(Qt::OtherFocusReason);
     placeBelowTopRow(box);
+    stepAside();
     box.exec();
+    stepBack();
 }
 
 // Centred on the window, a box would cover the readout it warns about (a
@@ -454,7 +577,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto& request = *static_cast<QContextMenuEvent*>(event);
         auto* control = qobject_cast<QWidget*>(watched);
         if (request.reason() != QContextMenuEvent::Keyboard && control && !control->actions().isEmpty())
-            showMenu(*control, request.globalPos());
+            showMenu(*control, request.globalPos(), OpenedBy::Mouse);
         return true;
     }
     if (event->type() != QEvent::KeyPress || forwarding_) return QWidget::eventFilter(watched, event);
@@ -517,9 +640,6 @@ bool CalculatorWindow::routeKeyPress(QKeyEvent& event) {
     if (isMenuKey(event)) {
         QWidget* focused = focusedControl();
         openMenu(focused ? *focused : *button(Key::Equals));
-        // The closed menu gives the focus back to where it was opened from
-        // once its window is gone, after this returns.
-        QTimer::singleShot(0, this, [this] { button(Key::Equals)->setFocus(Qt::OtherFocusReason); });
         event.accept();
         return true;
     }

@@ -36,7 +36,7 @@ public:
 
     void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
-    void announce(std::string_view text) override;
+    void announce(std::string_view text, Told told) override;
     void taped(std::string_view line, bool oldestDropped) override;
 
     // "Журнал": opened on first use, then shown again as it was left.
@@ -81,8 +81,20 @@ private:
     QPushButton* focusedControl() const;
     void placeBelowTopRow(QWidget& box);
     void placeBeside(QWidget& other) const;
-    // A control's menu, of the actions it carries, at a point of the screen.
-    void showMenu(QWidget& control, QPoint at);
+    // A control's menu, of the actions it carries, at a point of the screen;
+    // opened by a key, it starts on its first item.
+    enum class OpenedBy { Mouse, Keyboard };
+    void showMenu(QWidget& control, QPoint at, OpenedBy openedBy);
+    // A menu or box of the window comes up in front of it (stepAside), is
+    // done with (stepBack), and the window has the focus back (cameBack).
+    // In between, what the window would say waits: back on "=", a screen
+    // reader reads its description, the readout's state, and a state said
+    // as well would be heard twice. News, which the state does not hold, is
+    // said after it.
+    void stepAside();
+    void stepBack();
+    void cameBack();
+    void say(const QString& text, Told told);
     void copyReadout() const;
     void copyToClipboard(const std::string& text) const;
     // The key a key event presses: the key table's, then, while the choice is
@@ -115,6 +127,12 @@ private:
     QAction* copyWithUnit_ = nullptr;
     std::array<std::array<QAction*, 2>, QuantityCount> valueActions_{};
     JournalWindow* journal_ = nullptr;
+    bool aside_ = false;
+    int inFront_ = 0;
+    bool resolving_ = false;
+    // The focus went to another window while a menu or box was in front.
+    bool focusLeft_ = false;
+    std::vector<std::pair<QString, Told>> held_;
     std::vector<std::pair<QAction*, std::string_view Phrases::*>> phrased_;
     QtWords qtWords_;
 };

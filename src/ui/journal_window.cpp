@@ -27,6 +27,31 @@ namespace {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// QListView tells a screen reader of every new current line, and of every
+// change of the selection, as if the focus had moved there, whether the
+// list has the focus or not. The journal moves to its newest line at every
+// result: hidden or behind the calculator, it would take the screen
+// reader's focus away from the key the user is on, and read its line
+// before the result. This list tells only while it has the focus.
+class JournalList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus())
+            QListView::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+        if (hasFocus())
+            QListView::selectionChanged(selected, deselected);
+        else
+            QAbstractItemView::selectionChanged(selected, deselected);
+    }
+};
+
 }  // namespace
 
 TapeModel::TapeModel(const Calculator& calculator, QObject* parent)
@@ -69,7 +94,7 @@ JournalWindow::JournalWindow(Calculator& calculator, QWidget* parent)
     : QWidget(parent, Qt::Window), calculator_(calculator), model_(calculator, this) {
     setObjectName(QStringLiteral("Journal"));
 
-    list_ = new QListView(this);
+    list_ = new JournalList(this);
     list_->setObjectName(QStringLiteral("JournalLines"));
     list_->setModel(&model_);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -200,8 +225,9 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
 const Phrases& JournalWindow::words() const { return phrasesOf(calculator_.language()); }
 
 void JournalWindow::retranslate() {
+    // The title names the list too: a name of its own, the same word, would
+    // be said again after the window's as the list takes the focus.
     setWindowTitle(fromUtf8(words().journal));
-    list_->setAccessibleName(fromUtf8(words().journal));
     copy_->setText(fromUtf8(words().copy));
     save_->setText(fromUtf8(words().save));
     clear_->setText(fromUtf8(words().clear));

@@ -29,6 +29,7 @@ TEST_P(KeyMenuTest, SetFromReadoutChangesOneValueOfASolvedGroup) {
     EXPECT_EQ(rig.readout(), sep("110."));
     EXPECT_EQ(rig.drawn().readoutNote, "C = 110 пФ, задано (с индикатора)");
     EXPECT_EQ(rig.view.announced.back(), "C 110 пикофарад, задано");
+    EXPECT_EQ(rig.view.told.back(), CalculatorView::Told::State);
     EXPECT_EQ(lastLine(), "C := 110 пФ (задано)");
     rig.run("Fx");
     EXPECT_EQ(rig.readout(), sep("6.999"));
@@ -96,7 +97,9 @@ TEST_P(KeyMenuTest, ForgetMakesOneRegisterUnknown) {
     EXPECT_EQ(rig.drawn().readoutNote, before.readoutNote);
     const std::string& note = rig.drawn().keyNote(Quantity::C);
     EXPECT_EQ(note.substr(0, note.find('\n')), "Ёмкость C: не задано");
+    // The readout stays: what "=" describes does not say it.
     EXPECT_EQ(rig.view.announced.back(), "C забыто");
+    EXPECT_EQ(rig.view.told.back(), CalculatorView::Told::News);
     EXPECT_EQ(lastLine(), "C забыто");
     EXPECT_EQ(rig.calc.valueText(Quantity::C), "");
     // The chain goes on as before: F is the result on the readout.

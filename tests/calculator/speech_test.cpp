@@ -72,6 +72,10 @@ TEST(Speech, EachPressSaysWhatItDid) {
         ASSERT_FALSE(rig.view.announced.empty());
         EXPECT_EQ(rig.view.announced.back(), row.spoken);
         EXPECT_EQ(rig.drawn().spokenState, row.state);
+        // What "=" describes holds what the press said: a window that
+        // has the screen reader read "=" again need not say it too.
+        EXPECT_EQ(rig.view.told.back(), CalculatorView::Told::State);
+        EXPECT_NE(rig.drawn().spokenState.find(rig.view.announced.back()), std::string::npos);
     }
 }
 

@@ -71,7 +71,7 @@ unsigned keycode(_XDisplay* display, const std::string& keyName) {
 
 int type(_XDisplay* display, const std::string& script) {
     static const std::pair<const char*, const char*> holds[] = {
-        {"Shift+", "LFSH"}, {"Control+", "LCTL"}, {"Alt+", "LALT"}};
+        {"Shift+", "LFSH"}, {"Control+", "LCTL"}, {"Alt+", "LALT"}, {"CapsLock+", "CAPS"}};
     std::istringstream in(script);
     std::string token;
     int pressed = 0;

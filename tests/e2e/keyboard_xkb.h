@@ -32,8 +32,9 @@ unsigned keycode(_XDisplay* display, const std::string& keyName);
 
 // Presses and releases keys in turn, by a script of key names; "Shift+AD08"
 // holds the left Shift over the key, "Control+AB03" the left Control,
-// "Alt+AC09" the left Alt, and they combine ("Control+Shift+AB03"). Returns the number of key presses sent,
-// or -1 for a name that the keyboard does not have.
+// "Alt+AC09" the left Alt, "CapsLock+RTRN" Caps Lock (a screen reader's
+// modifier), and they combine ("Control+Shift+AB03"). Returns the number of
+// key presses sent, or -1 for a name that the keyboard does not have.
 int type(_XDisplay* display, const std::string& script);
 
 }  // namespace xkb

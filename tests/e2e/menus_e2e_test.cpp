@@ -59,16 +59,17 @@ private slots:
         QCOMPARE(readout(), QStringLiteral("6,999"));
     }
 
-    // The Menu key on a key the focus was moved to, the items by arrows.
+    // The Menu key on a key the focus was moved to: the menu starts on its
+    // first item, and the arrows go on from there.
     void quantity_menu_by_the_keyboard() {
         press("10 Lx 100 Cx Fx");
         key(Key::F)->setFocus(Qt::TabFocusReason);
-        QVERIFY(inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN DOWN DOWN RTRN"); }));
+        QVERIFY(inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN DOWN RTRN"); }));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032921 МГц"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
         // Shift+F10 does the same; "Забыть значение" forgets C alone.
         key(Key::C)->setFocus(Qt::TabFocusReason);
-        QVERIFY(inMenu([&] { type("Shift+FK10"); }, [&](QMenu&) { type("DOWN DOWN RTRN"); }));
+        QVERIFY(inMenu([&] { type("Shift+FK10"); }, [&](QMenu&) { type("DOWN RTRN"); }));
         QTRY_COMPARE_WITH_TIMEOUT(registerOf(window->calculator().state(), Quantity::C), 0.0f, 5000);
         QCOMPARE(registerOf(window->calculator().state(), Quantity::L), 10.0f);
         QCOMPARE(readout(), QStringLiteral("5,032"));
@@ -97,9 +98,10 @@ private slots:
                            clickItem(menu, QStringLiteral("Копировать с единицей"));
                        }));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032921 МГц"), 5000);
-        // The Menu key with the focus on "=" opens the readout's menu.
+        // The Menu key with the focus on "=" opens the readout's menu, on
+        // "Копировать".
         QTRY_COMPARE_WITH_TIMEOUT(focusedKey(), QStringLiteral("="), 5000);
-        seen = inMenu([&] { type("COMP"); }, [&](QMenu&) { type("DOWN RTRN"); });
+        seen = inMenu([&] { type("COMP"); }, [&](QMenu&) { type("RTRN"); });
         QVERIFY(seen);
         QCOMPARE(seen->items.first(), QStringLiteral("Копировать"));
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(), QStringLiteral("5,032"), 5000);

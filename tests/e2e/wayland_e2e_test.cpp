@@ -506,9 +506,10 @@ TEST_F(WaylandWindow, MenuKeyOpensTheReadoutsMenuAndTheJournal) {
     ASSERT_TRUE(send(QStringLiteral("type Menu")));
     // The popup takes the keys only once it is shown.
     std::this_thread::sleep_for(500ms);
-    // "Копировать с единицей" is off with no quantity's result shown, and
-    // the arrows pass it by.
-    ASSERT_TRUE(send(QStringLiteral("type Down Down Down")));
+    // Opened by a key, the menu starts on "Копировать"; "Копировать с
+    // единицей" is off with no quantity's result shown, and the arrows pass
+    // it by.
+    ASSERT_TRUE(send(QStringLiteral("type Down Down")));
     std::this_thread::sleep_for(300ms);
     save(grab(screen), QStringLiteral("wayland-readout-menu.png"));
     ASSERT_TRUE(send(QStringLiteral("type Return")));

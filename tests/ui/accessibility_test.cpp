@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "ui/calculator_window.h"
+#include "ui/journal_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -22,6 +26,7 @@ struct Announced {
     QObject* object;
     QAccessible::Event type;
     QString name;
+    QAccessible::Role role;
 };
 
 QList<Announced>& announced() {
@@ -31,7 +36,8 @@ QList<Announced>& announced() {
 
 void recordEvent(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    announced().push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    announced().push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                           iface ? iface->role() : QAccessible::NoRole});
 }
 
 QString u8s(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -67,6 +73,35 @@ class AccessibilityTest : public QObject, private WindowFixture {
     void openWindow(char separator) {
         QVERIFY(showWindow(separator, Shown::Exposed));
         announced().clear();
+    }
+
+    // What the announcer said, in order: the names of the notifications
+    // shown.
+    static QStringList said() {
+        QStringList names;
+        for (const auto& e : announced())
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) names << e.name;
+        return names;
+    }
+
+    // The calculator, with the keyboard: the window manager gives the focus
+    // back to it as to a user's window.
+    void activate() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Opens a menu with `open`, runs `inside` once the menu is up, and
+    // closes the menu if `inside` left it open.
+    void inMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& inside) {
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            inside(*menu);
+            if (QApplication::activePopupWidget() == menu) menu->close();
+        });
+        open();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
 private slots:
@@ -330,6 +365,145 @@ private slots:
                               u8s("Журнал… - -"), u8s("English — английский checkable -"),
                               u8s("Поверх других окон checkable -"), u8s("Цифры основной клавиатуры checkable -")}));
         QVERIFY(checkedAfter);
+    }
+
+    void journal_tells_of_a_new_line_only_while_focused_data() {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("closed") << "closed" << false;
+        QTest::newRow("behind the calculator") << "behind" << false;
+        QTest::newRow("focused") << "focused" << true;
+    }
+
+    // The journal moves to its newest line at every result. Closed, or
+    // open behind the calculator, it tells a screen reader nothing of it: a
+    // focus event from its list would take the screen reader away from the
+    // key the user is on. Focused, it tells of the new line once.
+    void journal_tells_of_a_new_line_only_while_focused() {
+        QFETCH(QString, journal);
+        QFETCH(bool, told);
+        clickScript("2 + 2 =");
+        window->showJournal();
+        JournalWindow& lines = *window->journal();
+        QVERIFY(QTest::qWaitForWindowActive(&lines));
+        QTRY_VERIFY(lines.list()->hasFocus());
+        if (journal == "closed") lines.close();
+        if (journal != "focused") activate();
+        QCoreApplication::processEvents();
+        announced().clear();
+
+        clickScript("1 2 + 5 =");
+        QCOMPARE(lines.list()->currentIndex().data().toString(), QStringLiteral("12 + 5 = 17"));
+        QStringList fromList;
+        for (const auto& e : announced())
+            if (e.object == lines.list() && (e.type == QAccessible::Focus || e.type == QAccessible::SelectionAdd ||
+                                             e.type == QAccessible::SelectionRemove))
+                fromList << QStringLiteral("%1 %2").arg(int(e.type)).arg(e.name);
+        const QStringList expected{QStringLiteral("%1 12 + 5 = 17").arg(int(QAccessible::Focus))};
+        if (told)
+            QCOMPARE(fromList.filter(QString::number(int(QAccessible::Focus)) + QLatin1Char(' ')), expected);
+        else
+            QCOMPARE(fromList, QStringList{});
+    }
+
+    void menu_opened_by_a_key_starts_on_its_first_item_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Menu on =") << "=" << int(Qt::Key_Menu) << u8s("Индикатор, меню") << u8s("Копировать");
+        QTest::newRow("Shift+F10 on C") << "Cx" << int(Qt::Key_F10) << u8s("ёмкость, пикофарад, меню")
+                                        << u8s("Задать из индикатора");
+    }
+
+    // Opened by a key, a menu says whose it is and then starts on its first
+    // item, which the screen reader is told of as the focus: both are said
+    // at once, before any arrow.
+    void menu_opened_by_a_key_starts_on_its_first_item() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        activate();
+        QPushButton* focused = this->key(control);
+        focused->setFocus(Qt::TabFocusReason);
+        QString active;
+        QStringList events;
+        inMenu([&] { QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier); },
+               [&](QMenu& open) {
+                   announced().clear();
+                   if (!QTest::qWaitFor([&] { return open.activeAction() != nullptr; }, 5000)) return;
+                   active = open.activeAction()->text();
+                   for (const auto& e : announced())
+                       if ((e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) ||
+                           (e.type == QAccessible::Focus && e.object == &open))
+                           events << e.name;
+               });
+        QCOMPARE(active, first);
+        QCOMPARE(events, (QStringList{menu, first}));
+    }
+
+    // Opened by the mouse, a menu waits for the pointer or an arrow, and
+    // says nothing of itself: the pointer shows where it is. The check is
+    // made after the moment a menu that takes no focus would wait before
+    // starting on its first item.
+    void menu_opened_by_the_mouse_starts_on_no_item() {
+        activate();
+        bool noItem = false;
+        inMenu(
+            [&] {
+                QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                                  window->readoutLabel()->geometry().center());
+            },
+            [&](QMenu& open) {
+                announced().clear();
+                QTest::qWait(600);
+                noItem = open.activeAction() == nullptr && said().isEmpty();
+            });
+        QVERIFY(noItem);
+    }
+
+    // Qt tells the check items' state, but not so that Orca says it: the
+    // state is said after the item's name as the item is reached, and the
+    // new state once the item is chosen and the window is back.
+    void check_item_says_its_state() {
+        activate();
+        QStringList reached;
+        inMenu([&] { QTest::keyClick(key("="), Qt::Key_Menu); },
+               [&](QMenu& open) {
+                   if (!QTest::qWaitFor([&] { return open.activeAction() != nullptr; }, 5000)) return;
+                   announced().clear();
+                   QTest::keyClick(&open, Qt::Key_Up);
+                   if (!QTest::qWaitFor([&] { return !said().isEmpty(); }, 5000)) return;
+                   reached << open.activeAction()->text() << said();
+                   announced().clear();
+                   QTest::keyClick(&open, Qt::Key_Return);
+               });
+        QCOMPARE(reached, (QStringList{u8s("Цифры основной клавиатуры"), u8s("не отмечено")}));
+        QVERIFY(window->choices().mainRowDigits()->isChecked());
+        QTRY_COMPARE(said(), QStringList{u8s("Цифры основной клавиатуры, отмечено")});
+        QTest::qWait(100);
+        QCOMPARE(said(), QStringList{u8s("Цифры основной клавиатуры, отмечено")});
+    }
+
+    // The box says what went wrong; the window back, "=" says the readout
+    // as its description, and the press does not say it again.
+    void after_a_box_the_readout_is_said_once() {
+        activate();
+        // Closed once it has the focus, as a user's box is.
+        boxes->closeWith([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); },
+                         [](const QMessageBox& box) { return box.isActiveWindow(); });
+        clickScript("1 / 0");
+        announced().clear();
+        clickScript("=");
+        QCOMPARE(boxes->take().size(), 1);
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::qWait(100);
+        QCOMPARE(accessible(key("="))->text(QAccessible::Description), QStringLiteral("1"));
+        QCOMPARE(said(), QStringList{});
+        // The next press is said as ever.
+        clickScript("+");
+        QCOMPARE(said(), QStringList{u8s("ожидает 1 плюс")});
     }
 
     void warning_boxes_are_alerts_data() {

@@ -319,7 +319,6 @@ private slots:
         JournalWindow& journal = *window->journal();
         QVERIFY(QTest::qWaitForWindowExposed(&journal));
         QCOMPARE(journal.windowTitle(), QStringLiteral("Journal"));
-        QCOMPARE(journal.list()->accessibleName(), QStringLiteral("Journal"));
         QCOMPARE(journal.saveButton()->text(), QStringLiteral("Save…"));
         QCOMPARE(journal.clearButton()->text(), QStringLiteral("Clear"));
         const QAbstractItemModel& lines = *journal.list()->model();
