@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include "calculator/calculator_view.h"
+
 class QString;
 class QWidget;
 
@@ -17,7 +19,7 @@ class QWidget;
 class Announcer {
 public:
     explicit Announcer(QWidget& window);
-    void announce(const QString& text);
+    void announce(const QString& text, AnnouncementKind kind);
 
 private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

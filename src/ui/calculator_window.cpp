@@ -357,7 +357,9 @@ void CalculatorWindow::showMenu(QWidget& control, QPoint at) {
     menu.exec(at);
 }
 
-void CalculatorWindow::announce(std::string_view text) { announcer_.announce(fromUtf8(text)); }
+void CalculatorWindow::announce(std::string_view text, AnnouncementKind kind) {
+    announcer_.announce(fromUtf8(text), kind);
+}
 
 void CalculatorWindow::showWarning(std::string_view text) {
     const Language language = calculator_.language();

@@ -35,7 +35,7 @@ public:
 
     void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
-    void announce(std::string_view text) override;
+    void announce(std::string_view text, AnnouncementKind kind) override;
     void taped(std::string_view line, bool oldestDropped) override;
 
     // "Журнал": opened on first use, then shown again as it was left.

@@ -7,14 +7,19 @@
 #include "calculator/calculator_view.h"
 
 // The window as a plain record: the tests read the panel as it was last drawn
-// and the warnings raised and the texts announced, in order.
+// and the warnings raised and the texts announced, in order, with what
+// each text was announced as.
 class FakeView : public CalculatorView {
 public:
     Panel drawn;
     std::vector<std::string> warnings;
     std::vector<std::string> announced;
+    std::vector<AnnouncementKind> announcedKinds;
 
     void draw(const Panel& panel) override { drawn = panel; }
     void showWarning(std::string_view message) override { warnings.emplace_back(message); }
-    void announce(std::string_view text) override { announced.emplace_back(text); }
+    void announce(std::string_view text, AnnouncementKind kind) override {
+        announced.emplace_back(text);
+        announcedKinds.push_back(kind);
+    }
 };
