@@ -63,8 +63,15 @@ Announcer::Announcer(QWidget& window) {
 }
 
 void Announcer::announce(const QString& text, AnnouncementKind kind) {
+#ifdef VYCH_RAISES_UIA_NOTIFICATIONS
+    // Not held back while Qt's bridge sleeps: it wakes only once a client
+    // has asked the window for its tree, and a notification that nobody
+    // listens for costs next to nothing.
+    uia_.raise(notification_->window()->internalWinId(), text, kind);
+#else
     // Orca's notification has no way to say it.
     Q_UNUSED(kind);
+#endif
     if (!QAccessible::isActive()) return;
     static_cast<Announcement*>(notification_)->text = text;
     // Shown again for every text, the same text too: each press is said.
