@@ -234,7 +234,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Only the boxes and words of the last step are looked at; a long
         // run must not pile them up.
         if (view.warnings.size() > 64) view.warnings.clear();
-        if (view.announced.size() > 64) view.announced.clear();
+        if (view.announced.size() > 64) {
+            view.announced.clear();
+            view.announcedKinds.clear();
+        }
         i = step.next;
     }
     return 0;

@@ -67,7 +67,7 @@ void Calculator::tellMainRowDigitsOff() {
     const Outcome told = MainRowDigitsOff{};
     session_.tellOfReadout(told);
     finish(Spoken::Nothing);
-    view_.announce(spokenAside(told, language_), CalculatorView::Told::News);
+    view_.announce(spokenAside(told, language_), CalculatorView::Told::News, AnnouncementKind::Warning);
 }
 
 void Calculator::runQueued() {
@@ -199,13 +199,16 @@ void Calculator::finish(Spoken spoken) {
     for (const Outcome& outcome : session_.outcomes)
         if (std::string said = spokenAside(outcome, language_); !said.empty()) aside = std::move(said);
     session_.outcomes.clear();
+    // Heard as the eye sees it: a press whose readout shows the warning
+    // mark warns.
+    const AnnouncementKind kind = panel_.warns ? AnnouncementKind::Warning : AnnouncementKind::Result;
     if (!aside.empty())
-        view_.announce(aside, CalculatorView::Told::News);
+        view_.announce(aside, CalculatorView::Told::News, kind);
     else if (spoken != Spoken::Nothing)
         view_.announce(spokenAfterPress(panel_.readout, panel_.readoutNoteSpoken, panel_.pendingSpoken,
                                         spoken == Spoken::OperatorPress && panel_.pendingSpoken != pendingBefore,
                                         session_.separator, language_),
-                       CalculatorView::Told::State);
+                       CalculatorView::Told::State, kind);
 }
 
 bool Calculator::run(Key key) {

@@ -5,6 +5,12 @@
 
 #include "texts/panel.h"
 
+// What a text told to a screen reader is: the result of a press, which the
+// next press's result may cut short, or a warning, which is heard whole
+// however fast the keys come: the press did what the user may not have
+// meant (the readout shows its warning mark), or a key typed nothing.
+enum class AnnouncementKind { Result, Warning };
+
 // All that the calculator asks of a window. The Qt window implements it; the
 // tests implement it with a plain record, so every press runs without Qt.
 class CalculatorView {
@@ -28,7 +34,7 @@ public:
 
     // Says what a press did to a screen reader, once the press is over and
     // its last warning box has closed: the readout, in words made for speech.
-    virtual void announce(std::string_view /*text*/, Told /*told*/) {}
+    virtual void announce(std::string_view /*text*/, Told /*told*/, AnnouncementKind /*kind*/) {}
 
     // A line was added to the calculator's tape (Calculator::tape); the
     // oldest line made way for it where the tape was full.

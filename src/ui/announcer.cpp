@@ -10,9 +10,10 @@
 
 Announcer::Announcer(QWidget& window) : window_(&window) {}
 
-void Announcer::announce(const QString& text) {
+void Announcer::announce(const QString& text, AnnouncementKind kind) {
     if (!QAccessible::isActive()) return;
     QAccessibleAnnouncementEvent event(window_, text);
+    if (kind == AnnouncementKind::Warning) event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -61,7 +62,16 @@ Announcer::Announcer(QWidget& window) {
     notification_->setObjectName(QStringLiteral("Announcement"));
 }
 
-void Announcer::announce(const QString& text) {
+void Announcer::announce(const QString& text, AnnouncementKind kind) {
+#ifdef VYCH_RAISES_UIA_NOTIFICATIONS
+    // Not held back while Qt's bridge sleeps: it wakes only once a client
+    // has asked the window for its tree, and a notification that nobody
+    // listens for costs next to nothing.
+    uia_.raise(notification_->window()->internalWinId(), text, kind);
+#else
+    // Orca's notification has no way to say it.
+    Q_UNUSED(kind);
+#endif
     if (!QAccessible::isActive()) return;
     static_cast<Announcement*>(notification_)->text = text;
     // Shown again for every text, the same text too: each press is said.

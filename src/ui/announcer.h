@@ -3,6 +3,15 @@
 
 #include <QtGlobal>
 
+#include "calculator/calculator_view.h"
+
+// Qt 6.8 raises its announcements on Windows as UI Automation notifications
+// itself.
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#define VYCH_RAISES_UIA_NOTIFICATIONS 1
+#include "ui/uia_notifier.h"
+#endif
+
 class QString;
 class QWidget;
 
@@ -13,16 +22,21 @@ class QWidget;
 // without its text, which Orca does not speak. What Orca 43 does speak is a
 // notification that shows, by its name; inside a status bar, without the
 // word "уведомление" before it. The window holds a hidden status bar with
-// one notification for that, which nobody sees.
+// one notification for that, which nobody sees. Nor does any of that reach
+// NVDA or Narrator on Windows, which hear a UI Automation notification of
+// the window: there each text is raised as one too (uia_notifier.h).
 class Announcer {
 public:
     explicit Announcer(QWidget& window);
-    void announce(const QString& text);
+    void announce(const QString& text, AnnouncementKind kind = AnnouncementKind::Result);
 
 private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QWidget* window_;
 #else
     QWidget* notification_;
+#endif
+#ifdef VYCH_RAISES_UIA_NOTIFICATIONS
+    UiaNotifier uia_;
 #endif
 };

@@ -435,13 +435,15 @@ void CalculatorWindow::showMenu(QWidget& control, QPoint at, OpenedBy openedBy) 
     stepBack();
 }
 
-void CalculatorWindow::announce(std::string_view text, Told told) { say(fromUtf8(text), told); }
+void CalculatorWindow::announce(std::string_view text, Told told, AnnouncementKind kind) {
+    say(fromUtf8(text), told, kind);
+}
 
-void CalculatorWindow::say(const QString& text, Told told) {
+void CalculatorWindow::say(const QString& text, Told told, AnnouncementKind kind) {
     if (aside_)
-        held_.emplace_back(text, told);
+        held_.push_back({text, told, kind});
     else
-        announcer_.announce(text);
+        announcer_.announce(text, kind);
 }
 
 void CalculatorWindow::stepAside() {
@@ -475,8 +477,8 @@ void CalculatorWindow::cameBack() {
         if (!aside_ || inFront_ > 0) return;
         aside_ = false;
         const bool readsState = focusLeft_ && focusWidget() == button(Key::Equals);
-        for (const auto& [text, told] : std::exchange(held_, {}))
-            if (told == Told::News || !readsState) announcer_.announce(text);
+        for (const auto& [text, told, kind] : std::exchange(held_, {}))
+            if (told == Told::News || !readsState) announcer_.announce(text, kind);
     });
 }
 

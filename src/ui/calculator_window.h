@@ -36,7 +36,7 @@ public:
 
     void draw(const Panel& panel) override;
     void showWarning(std::string_view text) override;
-    void announce(std::string_view text, Told told) override;
+    void announce(std::string_view text, Told told, AnnouncementKind kind) override;
     void taped(std::string_view line, bool oldestDropped) override;
 
     // "Журнал": opened on first use, then shown again as it was left.
@@ -94,7 +94,7 @@ private:
     void stepAside();
     void stepBack();
     void cameBack();
-    void say(const QString& text, Told told);
+    void say(const QString& text, Told told, AnnouncementKind kind = AnnouncementKind::Result);
     void copyReadout() const;
     void copyToClipboard(const std::string& text) const;
     // The key a key event presses: the key table's, then, while the choice is
@@ -132,7 +132,12 @@ private:
     bool resolving_ = false;
     // The focus went to another window while a menu or box was in front.
     bool focusLeft_ = false;
-    std::vector<std::pair<QString, Told>> held_;
+    struct Held {
+        QString text;
+        Told told;
+        AnnouncementKind kind;
+    };
+    std::vector<Held> held_;
     std::vector<std::pair<QAction*, std::string_view Phrases::*>> phrased_;
     QtWords qtWords_;
 };

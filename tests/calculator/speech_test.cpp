@@ -103,6 +103,61 @@ TEST(Speech, AfterTheBoxTheReadout) {
     EXPECT_EQ(rig.view.announced.back(), "1");
 }
 
+// A press whose readout shows the warning mark is told as a warning, which a
+// screen reader says whole; any other as a result, which the next result may
+// cut short.
+TEST(Speech, APressThatWarnsIsToldAsAWarning) {
+    using enum AnnouncementKind;
+    const struct {
+        const char* pasted;  // before the keys, when not null
+        const char* keys;
+        AnnouncementKind kind;  // of the last text
+    } rows[] = {
+        {nullptr, "7 5 + 3 =", Result},
+        {nullptr, "1 2 +", Result},
+        {nullptr, "1 0 Lx", Result},
+        {nullptr, "1 0 Lx 1 0 0 Cx Fx", Result},
+        // Taken from the readout into formulas that refuse it.
+        {nullptr, "- 1 2 Ux 2 2 0 0 Rx Ix", Warning},
+        // The typed number not taken.
+        {nullptr, "4 . 7 Lx 7 . 1 Fx Cx 1 1 0 Cx", Warning},
+        // After a refusal's box, the readout it left; the next press is a
+        // plain one again.
+        {nullptr, "1 / 0 =", Warning},
+        {nullptr, "1 / 0 = 5", Result},
+        {"47 nF", "", Result},
+        {"abc", "", Warning},
+        {"abc", "5", Result},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.pasted ? row.pasted : "") + " | " + row.keys);
+        Rig rig(',');
+        if (row.pasted) rig.calc.paste(row.pasted);
+        rig.run(row.keys);
+        ASSERT_FALSE(rig.view.announcedKinds.empty());
+        ASSERT_EQ(rig.view.announcedKinds.size(), rig.view.announced.size());
+        EXPECT_EQ(rig.view.announcedKinds.back(), row.kind);
+        EXPECT_EQ(rig.drawn().warns, row.kind == Warning);
+    }
+}
+
+// What a press says instead of the readout: that a register was forgotten
+// is its result; that the main keyboard's digits type nothing warns, though
+// the readout shows no mark.
+TEST(Speech, AsidesAreToldAsWhatTheyAre) {
+    Rig rig(',');
+    rig.run("1 0 Lx");
+    rig.calc.act(Quantity::L, Calculator::KeyAction::Forget);
+    EXPECT_EQ(rig.view.announced.back(), "L забыто");
+    EXPECT_EQ(rig.view.announcedKinds.back(), AnnouncementKind::Result);
+    rig.calc.tellMainRowDigitsOff();
+    EXPECT_EQ(rig.view.announcedKinds.back(), AnnouncementKind::Warning);
+    EXPECT_FALSE(rig.drawn().warns);
+    rig.run("7");
+    EXPECT_EQ(rig.view.announced.back(), "7");
+    EXPECT_EQ(rig.view.announcedKinds.back(), AnnouncementKind::Result);
+}
+
 // A screen reader presses a key through its accessibility action while a
 // warning box of the press is open, as a blind user can: the key waits for
 // the press to end, and then runs as a press of its own.
