@@ -216,13 +216,29 @@ TEST_F(ScreenReader, StoredInductanceIsSpokenWithItsUnit) {
     EXPECT_EQ(synthesized()[*at].language, "ru") << said();
 }
 
-// speech-dispatcher's processing of symbols parts a number's decimals
-// from its whole ("F 5 ,032 мегагерца"): the whole text is checked as Orca
-// sends it, and the synthesizer's from the unit on.
-TEST_F(ScreenReader, ResonanceIsSpokenWithItsUnit) {
-    type("KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04");
-    EXPECT_TRUE(sent("F 5,032 мегагерца, из L и C")) << said();
-    expectHeard("мегагерца, из L и C");
+// speech-dispatcher's processing of symbols would part a number's decimals
+// from its whole ("F 5 ,032 мегагерца", read as two numbers): a fraction is
+// said in words, and reaches the synthesizer as the program wrote it. A value
+// is said to four digits in the prefix that suits it.
+TEST_F(ScreenReader, NumbersReachTheSynthesizerWhole) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } rows[] = {
+        {"KP1 KP0 AC09 KP1 KP0 KP0 AB03 AC04", "F 5 целых 33 тысячных мегагерца, из L и C."},
+        {"KP1 KP2 AD07 KP4 KP7 KP0 AD04 AD08", "I 25 целых 53 сотых миллиампера, из R и U."},
+        {"AD10 KP2 AC03", "3 децибела, по мощности, после P."},
+        {"KP0 KPDL KP5 KP5 AC03", "минус 5 целых 1 десятая децибела, по напряжению."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        type("DELE");
+        mark();
+        type(row.keys);
+        const auto at = heardAt(row.text);
+        ASSERT_TRUE(at) << said();
+        EXPECT_EQ(synthesized()[*at].text, row.text) << said();
+    }
 }
 
 // The box is read as an alert with its text; its button says "ОК", and once
@@ -381,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 47 nF pasted, then L: the paste is not L's.
         OnceRow{"PasteRefusalBoxClosed",
                 "47nF",
-                {{"Control+AB04", "47000"}, {"AC09", "ОК"}},
+                {{"Control+AB04", "47 нанофарад"}, {"AC09", "ОК"}},
                 "RTRN",
-                "вставлено 47000 пикофарад"},
+                "вставлено 47 нанофарад"},
         // C takes no new number in a solved group: "Задать из индикатора",
         // the first item of its menu, does.
         OnceRow{"SetFromReadoutChosen",
