@@ -229,7 +229,10 @@ void CalculatorWindow::buildControls() {
         // runs after the toggle, which clicked() guarantees.
         b->setCheckable(control.key == Key::Range);
         const Key key = control.key;
-        connect(b, &QPushButton::clicked, this, [this, key] { calculator_.press(key); });
+        connect(b, &QPushButton::clicked, this, [this, key] {
+            stopWaiting();
+            calculator_.press(key);
+        });
         b->installEventFilter(this);
         if (isQuantity(key)) addQuantityMenu(*b, quantityOf(key));
         buttons_[static_cast<int>(key)] = b;
@@ -482,6 +485,19 @@ void CalculatorWindow::cameBack() {
     });
 }
 
+// A press that starts while the window still waits: what the press before
+// it held back is settled now, by the same rule where the focus is back,
+// all of it said where a platform never gives the focus back (Wine without
+// a window manager), and the new press speaks for itself. Otherwise its
+// words would wait with the old ones, and be dropped with them.
+void CalculatorWindow::stopWaiting() {
+    if (!aside_ || inFront_ > 0) return;
+    aside_ = false;
+    const bool readsState = resolving_ && focusLeft_ && focusWidget() == button(Key::Equals);
+    for (const auto& [text, told, kind] : std::exchange(held_, {}))
+        if (told == Told::News || !readsState) announcer_.announce(text, kind);
+}
+
 void CalculatorWindow::showWarning(std::string_view text) {
     const Language language = calculator_.language();
     QMessageBox box(QMessageBox::Warning, fromUtf8(phrasesOf(language).title), fromUtf8(text), QMessageBox::Ok, this);
@@ -539,7 +555,10 @@ void CalculatorWindow::copyToClipboard(const std::string& text) const {
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void CalculatorWindow::pasteClipboard() { calculator_.paste(QGuiApplication::clipboard()->text().toStdString()); }
+void CalculatorWindow::pasteClipboard() {
+    stopWaiting();
+    calculator_.paste(QGuiApplication::clipboard()->text().toStdString());
+}
 
 std::optional<Key> CalculatorWindow::keyOf(const QKeyEvent& event) const {
     if (auto key = mappedKey(event)) return key;

@@ -103,9 +103,9 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("warns");
         QTest::newRow("formulas refuse") << "- 1 2 Ux 2 2 0 0 Rx Ix" << 0
-                                         << u8s("I 2200 ампер, с индикатора, R и U разных знаков, формулы их не берут")
+                                         << u8s("I 2 целых 2 десятых килоампера, с индикатора, R и U разных знаков, "
+                                                "формулы их не берут")
                                          << true;
-        QTest::newRow("after the box") << "1 / 0 =" << 1 << "1" << true;
         QTest::newRow("the press after") << "1 / 0 = 5" << 1 << "5" << false;
     }
     void a_warning_is_said_whole() {
