@@ -84,11 +84,20 @@ class AccessibilityTest : public QObject, private WindowFixture {
         return names;
     }
 
-    // The calculator, with the keyboard: the window manager gives the focus
-    // back to it as to a user's window.
+    // The calculator, with the keyboard, as a user's window gets it back.
+    // Qt counts the window active already while the journal, its transient,
+    // has the focus: the wait is for the application's own active window.
+    // The window manager at times lets a request pass unanswered while the
+    // journal is new; it is asked again until the focus is here.
     void activate() {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (QApplication::activeWindow() == window.get()) return true;
+                window->activateWindow();
+                QTest::qWait(200);
+                return QApplication::activeWindow() == window.get();
+            },
+            20000));
     }
 
     // Opens a menu with `open`, runs `inside` once the menu is up, and
