@@ -275,15 +275,15 @@ protected:
         EXPECT_EQ(*status, 0);
     }
 
-    // Right-clicks the readout and, once its menu holds the keyboard, picks
-    // an item from the end with Up, as the keyboard does it.
+    // Right-clicks the readout and, once its menu is up, picks an item from
+    // the end with Up, as the keyboard does it.
     void chooseFromTheEnd(int ups) {
         x.clickIn(window, readout.x + readout.width / 2, readout.y + readout.height / 2, 3);
-        ASSERT_TRUE(waitFor([&] { return x.keyboardHeldByOthers(); }, 20s)) << "no menu came up";
+        ASSERT_TRUE(waitFor([&] { return x.popupShownBy(program->pid()); }, 20s)) << "no menu came up";
         for (int i = 0; i < ups; ++i)
             x.tapKey(x.keycode(0xff52));  // Up
         x.tapKey(x.keycode(0xff0d));      // Return
-        ASSERT_TRUE(waitFor([&] { return !x.keyboardHeldByOthers(); }, 20s)) << "the menu stayed open";
+        ASSERT_TRUE(waitFor([&] { return !x.popupShownBy(program->pid()); }, 20s)) << "the menu stayed open";
     }
 
     QImage readoutShown() const {

@@ -296,6 +296,25 @@ bool XDisplay::keyboardHeldByOthers() const {
     return result == AlreadyGrabbed;
 }
 
+bool XDisplay::popupShownBy(int pid) const {
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, root(), &rootReturn, &parent, &children, &count)) return false;
+    std::unique_ptr<Window, XFreeDeleter> owned(children);
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable ||
+            !attributes.override_redirect)
+            continue;
+        const auto owner = longs(children[i], "_NET_WM_PID");
+        if (owner.empty() || owner.front() != static_cast<unsigned long>(pid)) continue;
+        const auto types = atomNames(children[i], "_NET_WM_WINDOW_TYPE");
+        if (std::ranges::find(types, "_NET_WM_WINDOW_TYPE_TOOLTIP") == types.end()) return true;
+    }
+    return false;
+}
+
 void XDisplay::closeWindow(Window window) {
     message(window, "WM_PROTOCOLS", {long(atom("WM_DELETE_WINDOW")), CurrentTime}, false);
 }

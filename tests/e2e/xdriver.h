@@ -128,6 +128,12 @@ public:
     // Whether another client holds the keyboard, as a window manager's menu
     // does while it is open: keys then go to it, whatever has the focus.
     bool keyboardHeldByOthers() const;
+    // Whether a process shows a popup (a menu, say) that is not a tooltip: a
+    // viewable top-level window of its own that the window manager leaves
+    // alone (override-redirect). Unlike keyboardHeldByOthers() it only
+    // looks: a grab of the keyboard to find out can meet the menu's own grab
+    // as it opens, and the menu then comes up without one.
+    bool popupShownBy(int pid) const;
 
     // Asks the window to close as the title bar's close box does (WM_DELETE_WINDOW).
     void closeWindow(Window window);
