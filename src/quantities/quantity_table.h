@@ -65,6 +65,10 @@ constexpr int shownPower(Quantity q, bool rangeChecked) {
 
 // A register's value in the SI unit: 10 µH held as 10 is 1E-05 H.
 inline double inSiUnits(float reg, Quantity q) { return reg * std::pow(10.0, specOf(q).registerPower); }
+// A figure in the unit the key shows, in the SI unit: 4,7 shown in kΩ is 4700 Ω.
+inline double shownInSiUnits(double shown, Quantity q, bool rangeChecked) {
+    return shown * std::pow(10.0, shownPower(q, rangeChecked));
+}
 
 // The register a quantity key stores into.
 inline float& registerOf(CalculatorState& state, Quantity q) { return state.registers[indexOf(q)]; }

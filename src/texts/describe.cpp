@@ -141,8 +141,7 @@ struct Voice {
     // for the ear in the prefix that suits it, "100 пикофарад", "4 целых 7
     // десятых килоома" for 4700 Ом.
     std::string reading(double shown, Quantity q, bool rangeChecked) const {
-        if (forEar)
-            return spokenQuantity(shown * std::pow(10.0, shownPower(q, rangeChecked)), q, 7, separator, language);
+        if (forEar) return spokenQuantity(shownInSiUnits(shown, q, rangeChecked), q, 7, separator, language);
         return writeDigits(shown, 7, separator) + ' ' + std::string(unitSymbolOf(q, rangeChecked, language));
     }
     // A figure as a key's readout shows it: "7,341 МГц".
@@ -242,8 +241,7 @@ struct Details {
 Details gather(const CalculatorState& state, Quantity q, bool rangeChecked, char separator) {
     Details d;
     const float reg = registerOf(state, q);
-    if (q == F && reg > 0 && std::isfinite(reg))
-        d.metres = SpeedOfLight / (reg * std::pow(10.0, specOf(F).registerPower));
+    if (q == F && reg > 0 && std::isfinite(reg)) d.metres = SpeedOfLight / inSiUnits(reg, F);
     d.value = inShownUnits(reg, q, rangeChecked);
     if (!(d.value > 0) || !std::isfinite(d.value)) return d;
     for (const StandardSeries* series : seriesFor(q))

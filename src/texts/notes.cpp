@@ -220,7 +220,7 @@ struct SpokenNoteOf {
         if (!p.number.described()) return {};
         if (!p.number.shownAs) return std::string(w.p.pasted) + ' ' + spokenNumber(readout, w.separator, w.language);
         const Quantity q = *p.number.shownAs;
-        const double value = readDouble(readout, w.separator) * std::pow(10.0, shownPower(q, p.rangeChecked));
+        const double value = shownInSiUnits(readDouble(readout, w.separator), q, p.rangeChecked);
         return std::string(w.p.pasted) + ' ' + spokenQuantity(value, q, SpokenDigits, w.separator, w.language);
     }
     std::string operator()(const MainRowDigitsOff&) const { return {}; }

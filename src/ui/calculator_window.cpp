@@ -478,10 +478,7 @@ void CalculatorWindow::cameBack() {
         resolving_ = false;
         // Another box of the same press came up meanwhile.
         if (!aside_ || inFront_ > 0) return;
-        aside_ = false;
-        const bool readsState = focusLeft_ && focusWidget() == button(Key::Equals);
-        for (const auto& [text, told, kind] : std::exchange(held_, {}))
-            if (told == Told::News || !readsState) announcer_.announce(text, kind);
+        sayHeld(focusLeft_ && focusWidget() == button(Key::Equals));
     });
 }
 
@@ -492,10 +489,15 @@ void CalculatorWindow::cameBack() {
 // words would wait with the old ones, and be dropped with them.
 void CalculatorWindow::stopWaiting() {
     if (!aside_ || inFront_ > 0) return;
+    sayHeld(resolving_ && focusLeft_ && focusWidget() == button(Key::Equals));
+}
+
+// Says what waited, but for the state where the screen reader reads it
+// anyway, on "=" after the focus came back.
+void CalculatorWindow::sayHeld(bool stateRead) {
     aside_ = false;
-    const bool readsState = resolving_ && focusLeft_ && focusWidget() == button(Key::Equals);
     for (const auto& [text, told, kind] : std::exchange(held_, {}))
-        if (told == Told::News || !readsState) announcer_.announce(text, kind);
+        if (told == Told::News || !stateRead) announcer_.announce(text, kind);
 }
 
 void CalculatorWindow::showWarning(std::string_view text) {

@@ -96,6 +96,7 @@ private:
     void cameBack();
     void say(const QString& text, Told told, AnnouncementKind kind = AnnouncementKind::Result);
     void stopWaiting();
+    void sayHeld(bool stateRead);
     void copyReadout() const;
     void copyToClipboard(const std::string& text) const;
     // The key a key event presses: the key table's, then, while the choice is
